@@ -1,0 +1,30 @@
+#pragma once
+// Real texts: what the coefficient prompts accept and how every real of the report is written.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "numtext/decimal_separator.h"
+#include "numtext/extended.h"
+
+namespace numtext {
+
+// Leading spaces, an optional sign, digits with an optional decimal separator and fraction
+// digits, an optional exponent, trailing spaces. The result is extended; storing it into a double
+// is the caller's step. Throws EConvertError for any other text and beyond the extended range.
+Extended StrToFloat(std::string_view text, std::string_view separator = DecimalSeparator());
+
+// At most 15 significant digits, fixed notation from 0.0001 up to below 1E15, else scientific.
+std::string FloatToStr(Extended value, std::string_view separator = DecimalSeparator());
+
+// A separator is one character: at most 4 bytes of UTF-8.
+inline constexpr std::size_t kMaxSeparatorBytes = 4;
+// Room for the longest text FloatToStr can produce.
+inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes;
+
+// FloatToStr's text written into buffer, without allocating; returns its length.
+std::size_t FormatFloat(char (&buffer)[kMaxFloatTextLength], Extended value,
+                        std::string_view separator = DecimalSeparator());
+
+}  // namespace numtext

@@ -1,0 +1,36 @@
+#include "numtext/fpu_control.h"
+
+#include <cfenv>
+#include <cstdint>
+
+namespace numtext {
+namespace {
+
+constexpr std::uint16_t kPrecisionMask = 0x0300;
+constexpr std::uint16_t kPrecision64 = 0x0300;
+constexpr std::uint16_t kRoundingMask = 0x0C00;
+constexpr std::uint16_t kRoundToNearest = 0x0000;
+
+std::uint16_t ReadControlWord() {
+    std::uint16_t word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void WriteControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
+
+}  // namespace
+
+void SetExtendedPrecision() {
+    std::fesetround(FE_TONEAREST);
+    const auto word = ReadControlWord();
+    WriteControlWord(static_cast<std::uint16_t>((word & ~(kPrecisionMask | kRoundingMask)) |
+                                                kPrecision64 | kRoundToNearest));
+}
+
+bool IsExtendedPrecisionSet() {
+    const auto word = ReadControlWord();
+    return (word & kPrecisionMask) == kPrecision64 && (word & kRoundingMask) == kRoundToNearest;
+}
+
+}  // namespace numtext
