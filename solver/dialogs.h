@@ -1,0 +1,25 @@
+#pragma once
+// What a solve run needs from its surroundings: a prompt dialog and a report to append to.
+// The window, the console and the tests each supply their own.
+
+#include <string>
+#include <string_view>
+
+namespace solver {
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // Shows a one-line prompt; returns the text as typed, or defaultText when cancelled.
+    virtual std::string InputBox(std::string_view caption, std::string_view prompt,
+                                 std::string_view defaultText) = 0;
+};
+
+class Report {
+public:
+    virtual ~Report() = default;
+    // Appends text as a line of its own.
+    virtual void AddLine(std::string_view text) = 0;
+};
+
+}  // namespace solver

@@ -1,0 +1,54 @@
+#include "solver/entry.h"
+
+#include <cstring>
+
+#include "numtext/float_text.h"
+#include "numtext/int_text.h"
+#include "numtext/real_store.h"
+#include "solver/report_line.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view kOrderLine = " Forneca o numero de equacoes , tal que 0 < n < 51 ";
+constexpr std::string_view kMatrixLine = " Forneca a matriz a ser fatorada (linha a linha)";
+constexpr std::string_view kCoefficientCaption = "a[i,j]";
+
+void EnterOrder(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+    do {
+        report.AddLine(kOrderLine);
+        ws.N = numtext::StrToInt(prompter.InputBox(kOrderLine, "", ""));
+    } while (!(ws.N > 0 && ws.N < MaxEquations + 1));
+}
+
+std::string CoefficientPrompt(int i, int j) {
+    return "a[" + numtext::IntToStr(i) + "," + numtext::IntToStr(j) + "]";
+}
+
+}  // namespace
+
+void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+    EnterOrder(ws, prompter, report);
+    report.AddLine(kMatrixLine);
+    for (int i = 1; i <= ws.N; ++i) {
+        for (int j = 1; j <= ws.N; ++j) {
+            const std::string answer = prompter.InputBox(kCoefficientCaption, CoefficientPrompt(i, j), "");
+            numtext::StoreReal(ws.A[i][j], numtext::StrToFloat(answer));
+        }
+        ws.RowOrder[i] = i;
+        report.AddLine(" ");
+    }
+    std::memcpy(ws.EnteredA, ws.A, sizeof ws.A);
+}
+
+void ListEnteredMatrix(const SolverWorkspace& ws, Report& report) {
+    ReportLine line;
+    for (int i = 1; i <= ws.N; ++i) {
+        for (int j = 1; j <= ws.N; ++j) {
+            report.AddLine(line.Start().Real(ws.EnteredA[i][j]).Text("x[").Integer(j).Text("]").View());
+        }
+        report.AddLine("  ");
+    }
+}
+
+}  // namespace solver

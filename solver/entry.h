@@ -1,0 +1,15 @@
+#pragma once
+// The order prompt, the matrix entry and the listing of the matrix as entered.
+
+#include "solver/dialogs.h"
+#include "solver/workspace.h"
+
+namespace solver {
+
+// Asks for N until 0 < N < 51, then for every coefficient row by row; writes N, A, RowOrder
+// and the copy EnteredA.
+void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report);
+
+void ListEnteredMatrix(const SolverWorkspace& ws, Report& report);
+
+}  // namespace solver

@@ -1,0 +1,29 @@
+#pragma once
+// LU factorisation in place with partial pivoting by rows, its listing and its verdict.
+
+#include "numtext/extended.h"
+#include "solver/dialogs.h"
+#include "solver/workspace.h"
+
+namespace solver {
+
+// The extended value nearest to 0.01, just below the double nearest to it: a pivot counts as
+// zero unless its magnitude exceeds it.
+inline constexpr numtext::Extended PivotTolerance = 0.01L;
+
+inline bool ExceedsPivotTolerance(double magnitude) {
+    return static_cast<numtext::Extended>(magnitude) > PivotTolerance;
+}
+
+// Factorises A[1..N][1..N] in place: multipliers of L below the diagonal, U on and above it,
+// rows exchanged together with RowOrder. Stops at the first pivot too small; PivotMax holds the
+// magnitude of the last pivot chosen. Throws EOverflow when an update leaves the double range.
+void FactorizeLU(SolverWorkspace& ws);
+
+// The "Matrizes L e U" listing.
+void ListFactors(const SolverWorkspace& ws, Report& report);
+
+// True when the last pivot chosen or the last diagonal element of U does not exceed the tolerance.
+bool IsSingular(const SolverWorkspace& ws);
+
+}  // namespace solver

@@ -1,0 +1,58 @@
+#include "solver/solve_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "solver/entry.h"
+#include "solver/factorization.h"
+#include "solver/substitution.h"
+
+namespace solver {
+namespace {
+
+constexpr std::string_view kAnotherVectorCaption = "Outro vetor B";
+constexpr std::string_view kAnotherVectorPrompt = "Resolver para outro vetor B? (SIM/NAO)";
+
+void SolveRightHandSide(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+    report.AddLine(" Forneca o Vetor B ");
+    EnterRightHandSide(ws, prompter);
+    ReorderRightHandSide(ws);
+    ListRightHandSide(ws, report);
+    SolveForward(ws);
+    SolveBack(ws);
+    ListRoots(ws, report);
+}
+
+// "SIM" or "S", in any case and with spaces around, asks for another right-hand side.
+bool AnotherRightHandSideWanted(Prompter& prompter) {
+    std::string answer = prompter.InputBox(kAnotherVectorCaption, kAnotherVectorPrompt, "");
+    const auto first = answer.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+    std::transform(answer.begin(), answer.end(), answer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return answer == "SIM" || answer == "S";
+}
+
+}  // namespace
+
+void RunSolve(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+    report.AddLine("Resolucao de sistemas lineares por Fatoracao LU");
+    EnterCoefficients(ws, prompter, report);
+    report.AddLine("Resolucao de sistemas lineares pela Fatoracao LU");
+    report.AddLine(" Matriz fornecida ");
+    ListEnteredMatrix(ws, report);
+
+    FactorizeLU(ws);
+    if (ExceedsPivotTolerance(ws.PivotMax)) ListFactors(ws, report);
+    if (IsSingular(ws)) {
+        report.AddLine("Matriz Singular");
+        return;
+    }
+    do {
+        SolveRightHandSide(ws, prompter, report);
+    } while (AnotherRightHandSideWanted(prompter));
+}
+
+}  // namespace solver

@@ -1,0 +1,72 @@
+#include "solver/substitution.h"
+
+#include "numtext/float_text.h"
+#include "numtext/real_store.h"
+#include "solver/report_line.h"
+
+namespace solver {
+namespace {
+
+using numtext::Extended;
+using numtext::StoreReal;
+
+constexpr std::string_view kRightHandSideCaption = "b[i]";
+
+void ListVector(const double* vector, int n, Report& report) {
+    ReportLine line;
+    for (int i = 1; i <= n; ++i) report.AddLine(line.Start().Real(vector[i]).Text("  ").View());
+}
+
+}  // namespace
+
+void EnterRightHandSide(SolverWorkspace& ws, Prompter& prompter) {
+    for (int i = 1; i <= ws.N; ++i) {
+        StoreReal(ws.B[i], numtext::StrToFloat(prompter.InputBox(kRightHandSideCaption, "", "")));
+    }
+}
+
+void ReorderRightHandSide(SolverWorkspace& ws) {
+    for (int i = 1; i <= ws.N; ++i) ws.ReorderedB[i] = ws.B[ws.RowOrder[i]];
+}
+
+void ListRightHandSide(const SolverWorkspace& ws, Report& report) {
+    report.AddLine(" Vetor B na Ordem Inicial");
+    ListVector(ws.B, ws.N, report);
+    report.AddLine(" ");
+    report.AddLine(" Vetor B Reordenado");
+    ListVector(ws.ReorderedB, ws.N, report);
+    report.AddLine("  ");
+}
+
+void SolveForward(SolverWorkspace& ws) {
+    for (int i = 1; i <= ws.N; ++i) {
+        ws.Sum = 0;
+        for (int j = 1; j < i; ++j) {
+            StoreReal(ws.Sum, ws.Sum + static_cast<Extended>(ws.A[i][j]) * ws.Y[j]);
+        }
+        StoreReal(ws.Y[i], static_cast<Extended>(ws.ReorderedB[i]) - ws.Sum);
+    }
+}
+
+void SolveBack(SolverWorkspace& ws) {
+    const int n = ws.N;
+    StoreReal(ws.X[n], static_cast<Extended>(ws.Y[n]) / ws.A[n][n]);
+    for (int i = n - 1; i >= 1; --i) {
+        ws.Sum = 0;
+        for (int j = i + 1; j <= n; ++j) {
+            StoreReal(ws.Sum, ws.Sum + static_cast<Extended>(ws.A[i][j]) * ws.X[j]);
+        }
+        StoreReal(ws.X[i], (static_cast<Extended>(ws.Y[i]) - ws.Sum) / ws.A[i][i]);
+    }
+}
+
+void ListRoots(const SolverWorkspace& ws, Report& report) {
+    report.AddLine("Raizes Calculadas");
+    ReportLine line;
+    for (int j = 1; j <= ws.N; ++j) {
+        report.AddLine(line.Start().Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").View());
+        report.AddLine(" ");
+    }
+}
+
+}  // namespace solver
