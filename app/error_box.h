@@ -1,0 +1,20 @@
+#pragma once
+// The display of an error that ends a handler: a modal message box with the error icon.
+
+#include <QMessageBox>
+#include <QString>
+#include <memory>
+#include <string>
+
+// The executable's file name cut at its first full stop, every character after the first in
+// lower case ("LU.EXE" gives "Lu").
+QString ApplicationTitle(const QString& executableFileName);
+
+// The application title of this process.
+QString ApplicationTitle();
+
+// The box for message: caption the application title, text with the closing full stop.
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& message);
+
+// Shows the box modally and returns when the user has closed it.
+void ShowErrorBox(QWidget* owner, const std::string& message);

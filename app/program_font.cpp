@@ -1,0 +1,7 @@
+#include "app/program_font.h"
+
+QFont ProgramFont() {
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}

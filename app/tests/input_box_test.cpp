@@ -1,0 +1,153 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/input_box.h"
+#include "app/tests/dialog_answers.h"
+
+class InputBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithTheDefaultSelectedInTheFocusedEditBox();
+    void enterAndEscapeCloseOnlyWithoutModifiers_data();
+    void enterAndEscapeCloseOnlyWithoutModifiers();
+    void enterOnAFocusedButtonPressesIt();
+    void holdsAtMost255Characters();
+    void laysOutPromptEditAndButtonsTopToBottom();
+    void returnsTheTextAsTypedOrTheDefault_data();
+    void returnsTheTextAsTypedOrTheDefault();
+    void givesTheFocusBackAfterwards();
+};
+
+void InputBoxTest::startsWithTheDefaultSelectedInTheFocusedEditBox() {
+    TInputBoxDialog dialog(nullptr, "Caption", "Prompt", "default text");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QString("Caption"));
+    QCOMPARE(dialog.Edit->selectedText(), QString("default text"));
+    QCOMPARE(dialog.focusWidget(), dialog.Edit);
+    QCOMPARE(dialog.OkButton->text(), QString("OK"));
+    QCOMPARE(dialog.CancelButton->text(), QString("Cancel"));
+    QCOMPARE(dialog.Edit->nextInFocusChain(), dialog.OkButton);
+    QCOMPARE(dialog.OkButton->nextInFocusChain(), dialog.CancelButton);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void InputBoxTest::enterAndEscapeCloseOnlyWithoutModifiers_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("result");  // -1: still open
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << int(QDialog::Accepted);
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << int(QDialog::Rejected);
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << -1;
+    QTest::newRow("Alt+Esc") << int(Qt::Key_Escape) << int(Qt::AltModifier) << -1;
+    QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << -1;
+}
+
+void InputBoxTest::enterAndEscapeCloseOnlyWithoutModifiers() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, result);
+    TInputBoxDialog dialog(nullptr, "c", "p", "");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.Edit, "  typed ");
+    QTest::keyClick(dialog.Edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (result == -1) {
+        QVERIFY(dialog.isVisible());
+    } else {
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+    QCOMPARE(dialog.Text(), QString("  typed "));
+}
+
+void InputBoxTest::enterOnAFocusedButtonPressesIt() {
+    TInputBoxDialog dialog(nullptr, "c", "p", "");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.CancelButton->setFocus();
+    QTest::keyClick(dialog.CancelButton, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void InputBoxTest::holdsAtMost255Characters() {
+    TInputBoxDialog dialog(nullptr, "c", "p", "");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.Edit, QString(300, QLatin1Char('7')));
+    QCOMPARE(dialog.Text(), QString(255, QLatin1Char('7')));
+}
+
+void InputBoxTest::laysOutPromptEditAndButtonsTopToBottom() {
+    TInputBoxDialog dialog(nullptr, "c", "", "");
+    const int lineHeight = QFontMetrics(dialog.font()).height();
+    const QRect prompt = dialog.Prompt->geometry();
+    const QRect edit = dialog.Edit->geometry();
+    const QRect ok = dialog.OkButton->geometry();
+    const QRect cancel = dialog.CancelButton->geometry();
+    QCOMPARE(prompt.height(), lineHeight);  // one line even when empty
+    QCOMPARE(edit.top(), prompt.bottom() + 1 + 5);
+    QCOMPARE(edit.left(), prompt.left());
+    QCOMPARE(edit.height(), lineHeight + 8);
+    QCOMPARE(ok.top(), edit.bottom() + 1 + 15);
+    QCOMPARE(cancel.top(), ok.top());
+    QVERIFY(ok.right() < cancel.left());
+    QCOMPARE(ok.size(), cancel.size());
+    QCOMPARE(dialog.height(), ok.bottom() + 1 + 13);
+    QVERIFY(edit.right() < dialog.width());
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());  // not resizable
+
+    const QString longPrompt = QString("word ").repeated(40);
+    TInputBoxDialog wrapped(nullptr, "c", longPrompt, "");
+    QVERIFY(wrapped.Prompt->height() > 2 * lineHeight);
+    QVERIFY(wrapped.Prompt->geometry().right() <= wrapped.Edit->geometry().right());
+}
+
+void InputBoxTest::returnsTheTextAsTypedOrTheDefault_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("returned");
+    QTest::newRow("typed, Enter") << "enter" << " 1,5  ";
+    QTest::newRow("typed, OK") << "ok" << " 1,5  ";
+    QTest::newRow("typed, Esc") << "escape" << "the default";
+    QTest::newRow("typed, Cancel") << "cancel" << "the default";
+    QTest::newRow("typed, closed") << "close" << "the default";
+}
+
+void InputBoxTest::returnsTheTextAsTypedOrTheDefault() {
+    QFETCH(QString, action);
+    QFETCH(QString, returned);
+    DialogAnswers answers({[action](QWidget* widget) {
+        auto* dialog = static_cast<TInputBoxDialog*>(widget);
+        QTest::keyClicks(dialog->Edit, " 1,5  ");
+        if (action == "enter") QTest::keyClick(dialog->Edit, Qt::Key_Return);
+        if (action == "ok") QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+        if (action == "escape") QTest::keyClick(dialog->Edit, Qt::Key_Escape);
+        if (action == "cancel") QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+        if (action == "close") dialog->close();
+    }});
+    QCOMPARE(QString::fromStdString(InputBox(nullptr, "caption", "prompt", "the default")), returned);
+    QVERIFY(answers.AllGiven());
+}
+
+void InputBoxTest::givesTheFocusBackAfterwards() {
+    QWidget window;
+    auto* button = new QPushButton("Executar", &window);
+    auto* other = new QPushButton("Limpar", &window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    DialogAnswers answers({[](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }});
+    InputBox(&window, "c", "p", "");
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+}
+
+QTEST_MAIN(InputBoxTest)
+#include "input_box_test.moc"

@@ -1,0 +1,254 @@
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "app/error_box.h"
+#include "app/input_box.h"
+#include "app/tests/dialog_answers.h"
+#include "app/unit1.h"
+#include "numtext/decimal_separator.h"
+#include "numtext/errors.h"
+#include "numtext/fpu_control.h"
+#include "solver/solve_run.h"
+
+namespace {
+
+struct RecordedErrors {
+    std::vector<std::string> messages;
+    TForm1::ErrorDisplay Display() {
+        return [this](QWidget*, const std::string& message) { messages.push_back(message); };
+    }
+};
+
+void NoRun(solver::Prompter&, solver::Report&) {}
+
+DialogAnswer Type(const QString& text) {
+    return [text](QWidget* widget) {
+        auto* dialog = static_cast<TInputBoxDialog*>(widget);
+        QTest::keyClicks(dialog->Edit, text);
+        QTest::keyClick(dialog->Edit, Qt::Key_Return);
+    };
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { numtext::SetDecimalSeparator("."); }
+    void controlsHaveTheirDesignedPlacesAndTabOrder();
+    void controlsKeepTheirPlacesWhenResized();
+    void memoIsAnEditableWrappingReportArea();
+    void limparEmptiesTheReportOnly();
+    void addLineAppendsALineOfItsOwn_data();
+    void addLineAppendsALineOfItsOwn();
+    void addLineReplacesTheSelectionWithTheCaretAtTheEnd();
+    void errorOfARunIsShownAndTheProgramGoesOn();
+    void errorBoxIsAnsweredAndTheNextRunWorks();
+    void localeChangeRereadsTheDecimalSeparator();
+    void fullRunThroughTheDialogs();
+};
+
+void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
+    TForm1 form(NoRun, ShowErrorBox);
+    const double scale = form.fontMetrics().height() / 13.0;
+    const auto scaled = [scale](int x, int y, int w, int h) {
+        return QRect(qRound(x * scale), qRound(y * scale), qRound(w * scale), qRound(h * scale));
+    };
+    QCOMPARE(form.windowTitle(), QString("Resolucao de sistemas lineares por Fatoracao LU"));
+    QCOMPARE(form.size(), scaled(0, 0, 806, 597).size());
+    QCOMPARE(form.Memo1->geometry(), scaled(0, 0, 577, 593));
+    QCOMPARE(form.Button1->geometry(), scaled(600, 8, 193, 65));
+    QCOMPARE(form.Button2->geometry(), scaled(600, 104, 193, 81));
+    QCOMPARE(form.Button1->text(), QString("Limpar"));
+    QCOMPARE(form.Button2->text(), QString("Executar"));
+    QCOMPARE(form.font().pointSize(), 8);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Memo1);
+    QTest::keyClick(form.Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QTest::keyClick(form.Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+}
+
+void WindowTest::controlsKeepTheirPlacesWhenResized() {
+    TForm1 form(NoRun, ShowErrorBox);
+    const QRect memo = form.Memo1->geometry();
+    const QRect button2 = form.Button2->geometry();
+    form.resize(300, 200);
+    QCOMPARE(form.Memo1->geometry(), memo);
+    form.resize(1600, 1200);
+    QCOMPARE(form.Button2->geometry(), button2);
+}
+
+void WindowTest::memoIsAnEditableWrappingReportArea() {
+    TForm1 form(NoRun, ShowErrorBox);
+    QVERIFY(!form.Memo1->isReadOnly());
+    QVERIFY(form.Memo1->tabChangesFocus());
+    QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(form.Memo1->frameShadow(), QFrame::Sunken);
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(form.Memo1, "ab");
+    QTest::keyClick(form.Memo1, Qt::Key_Return);
+    QTest::keyClicks(form.Memo1, "c");
+    QCOMPARE(form.Memo1->toPlainText(), QString("ab\nc"));
+}
+
+void WindowTest::limparEmptiesTheReportOnly() {
+    int runs = 0;
+    TForm1 form([&runs](solver::Prompter&, solver::Report& report) {
+        ++runs;
+        report.AddLine("line");
+    }, ShowErrorBox);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+    form.Button2Click();
+    form.Button2Click();
+    QCOMPARE(form.Memo1->toPlainText(), QString("line\nline\n"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+    QCOMPARE(runs, 2);
+    form.Button2Click();
+    QCOMPARE(form.Memo1->toPlainText(), QString("line\n"));  // a run after Limpar starts on line 1
+}
+
+void WindowTest::addLineAppendsALineOfItsOwn_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("empty report") << "" << "a\nb\n";
+    QTest::newRow("ends with a line break") << "typed\n" << "typed\na\nb\n";
+    QTest::newRow("user text without a line break") << "typed" << "typed\na\nb";
+}
+
+void WindowTest::addLineAppendsALineOfItsOwn() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TForm1 form(NoRun, ShowErrorBox);
+    form.Memo1->setPlainText(before);
+    form.AddLine("a");
+    form.AddLine("b");
+    QCOMPARE(form.Memo1->toPlainText(), after);
+    QCOMPARE(form.Memo1->textCursor().position(), form.Memo1->document()->characterCount() - 1);
+}
+
+void WindowTest::addLineReplacesTheSelectionWithTheCaretAtTheEnd() {
+    TForm1 form(NoRun, ShowErrorBox);
+    form.resize(400, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Memo1->setPlainText("first\nsecond\n");
+    form.Memo1->selectAll();
+    for (int i = 0; i < 200; ++i) form.AddLine("line " + std::to_string(i));
+    const QTextCursor cursor = form.Memo1->textCursor();
+    QVERIFY(!cursor.hasSelection());
+    QVERIFY(cursor.atEnd());
+    QVERIFY(form.Memo1->toPlainText().startsWith("first\nsecond\nline 0\n"));
+    // the view follows the caret
+    QVERIFY(form.Memo1->cursorRect().bottom() <= form.Memo1->viewport()->height());
+    QVERIFY(form.Memo1->verticalScrollBar()->value() > 0);
+}
+
+void WindowTest::errorOfARunIsShownAndTheProgramGoesOn() {
+    RecordedErrors errors;
+    int runs = 0;
+    TForm1 form([&runs](solver::Prompter&, solver::Report& report) {
+        report.AddLine("before the error " + std::to_string(++runs));
+        throw numtext::EConvertError("''abc'' is not a valid integer value");
+    }, errors.Display());
+    form.Button2Click();
+    form.Button2Click();
+    QCOMPARE(errors.messages,
+             std::vector<std::string>(2, "''abc'' is not a valid integer value"));
+    QCOMPARE(form.Memo1->toPlainText(), QString("before the error 1\nbefore the error 2\n"));
+}
+
+void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
+    solver::SolverWorkspace workspace;
+    TForm1 form([&workspace](solver::Prompter& prompter, solver::Report& report) {
+        solver::RunSolve(workspace, prompter, report);
+    }, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QString caption, text;
+    DialogAnswers answers({Type("1"), Type(""),
+                           [&](QWidget* box) {
+                               caption = box->windowTitle();
+                               text = static_cast<QMessageBox*>(box)->text();
+                               QTest::keyClick(box, Qt::Key_Return);
+                           },
+                           Type("1"), Type("5"), Type("10"), Type("")});
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QCOMPARE(caption, ApplicationTitle());
+    QCOMPARE(text, QString("'' is not a valid floating point value."));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QVERIFY(answers.AllGiven());
+    QVERIFY(form.Memo1->toPlainText().endsWith("Raizes Calculadas\nx[1] = 2 \n \n"));
+    QCOMPARE(form.Memo1->toPlainText().count("Resolucao de sistemas lineares por Fatoracao LU"), 2);
+}
+
+void WindowTest::localeChangeRereadsTheDecimalSeparator() {
+    TForm1 form(NoRun, ShowErrorBox);
+    const std::string fromLocale = numtext::SeparatorFromLocaleSetting(
+        QLocale::system().decimalPoint().toStdString());
+    numtext::SetDecimalSeparator("#");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&form, &change);
+    QCOMPARE(std::string(numtext::DecimalSeparator()), fromLocale);
+    QCOMPARE(fromLocale, std::string(","));  // the test runs under a comma locale
+}
+
+void WindowTest::fullRunThroughTheDialogs() {
+    numtext::SetDecimalSeparator(",");
+    solver::SolverWorkspace workspace;
+    std::vector<QString> captions;
+    TForm1 form([&workspace](solver::Prompter& prompter, solver::Report& report) {
+        solver::RunSolve(workspace, prompter, report);
+    }, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    std::deque<DialogAnswer> script;
+    for (const char* answer : {"2", "0,5", "1", "1", "-1", "1,5", "1,5", "nao"}) {
+        script.push_back([answer, &captions](QWidget* widget) {
+            captions.push_back(widget->windowTitle());
+            Type(answer)(widget);
+        });
+    }
+    DialogAnswers answers(std::move(script));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QVERIFY(answers.AllGiven());
+    const std::vector<QString> expectedCaptions = {
+        " Forneca o numero de equacoes , tal que 0 < n < 51 ", "a[i,j]", "a[i,j]", "a[i,j]",
+        "a[i,j]", "b[i]", "b[i]", "Outro vetor B"};
+    QCOMPARE(captions, expectedCaptions);
+    const QStringList expected = {
+        "Resolucao de sistemas lineares por Fatoracao LU",
+        " Forneca o numero de equacoes , tal que 0 < n < 51 ",
+        " Forneca a matriz a ser fatorada (linha a linha)", " ", " ",
+        "Resolucao de sistemas lineares pela Fatoracao LU", " Matriz fornecida ",
+        "0,5x[1]", "1x[2]", "  ", "1x[1]", "-1x[2]", "  ",
+        "Matrizes L e U", "1", "0,5", " ", " ", "      ", "1", "  ", "-1", "  ", "      ", "1,5",
+        "  ", " Forneca o Vetor B ", " Vetor B na Ordem Inicial", "1,5  ", "1,5  ", " ",
+        " Vetor B Reordenado", "1,5  ", "1,5  ", "  ", "Raizes Calculadas", "x[1] = 2 ", " ",
+        "x[2] = 0,5 ", " ", ""};
+    QCOMPARE(form.Memo1->toPlainText().split('\n'), expected);
+    QVERIFY(numtext::IsExtendedPrecisionSet());
+}
+
+int main(int argc, char* argv[]) {
+    qputenv("LC_ALL", "pt_BR.UTF-8");  // a comma locale for the separator tests
+    numtext::SetExtendedPrecision();
+    QApplication application(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

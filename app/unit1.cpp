@@ -1,0 +1,118 @@
+#include "app/unit1.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <cmath>
+
+#include "app/input_box.h"
+#include "app/program_font.h"
+#include "numtext/decimal_separator.h"
+#include "numtext/errors.h"
+
+namespace {
+
+// Pixel sizes as designed for a font whose line height is 13 pixels.
+constexpr int kDesignedLineHeight = 13;
+constexpr QSize kDesignedClientSize(806, 597);
+constexpr QRect kMemo1Geometry(0, 0, 577, 593);
+constexpr QRect kButton1Geometry(600, 8, 193, 65);
+constexpr QRect kButton2Geometry(600, 104, 193, 81);
+
+class DialogPrompter : public solver::Prompter {
+public:
+    explicit DialogPrompter(QWidget* owner) : owner_(owner) {}
+    std::string InputBox(std::string_view caption, std::string_view prompt,
+                         std::string_view defaultText) override {
+        return ::InputBox(owner_, caption, prompt, defaultText);
+    }
+
+private:
+    QWidget* owner_;
+};
+
+class MemoReport : public solver::Report {
+public:
+    explicit MemoReport(TForm1& form) : form_(form) {}
+    void AddLine(std::string_view text) override { form_.AddLine(text); }
+
+private:
+    TForm1& form_;
+};
+
+int Scaled(int designed, double scale) { return static_cast<int>(std::lround(designed * scale)); }
+
+QRect Scaled(const QRect& designed, double scale) {
+    return {Scaled(designed.left(), scale), Scaled(designed.top(), scale),
+            Scaled(designed.width(), scale), Scaled(designed.height(), scale)};
+}
+
+}  // namespace
+
+void ReadDecimalSeparatorFromLocale() {
+    numtext::SetDecimalSeparator(
+        numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString()));
+}
+
+TForm1::TForm1(RunFunction run, ErrorDisplay showError)
+    : Memo1(new QPlainTextEdit(this)),
+      Button1(new QPushButton(QStringLiteral("Limpar"), this)),
+      Button2(new QPushButton(QStringLiteral("Executar"), this)),
+      run_(std::move(run)),
+      showError_(std::move(showError)) {
+    setWindowTitle(QStringLiteral("Resolucao de sistemas lineares por Fatoracao LU"));
+    setFont(ProgramFont());
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Memo1->setTabChangesFocus(true);
+    setTabOrder(Memo1, Button1);
+    setTabOrder(Button1, Button2);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    LayOut();
+    Memo1->setFocus();
+}
+
+void TForm1::LayOut() {
+    const double scale = static_cast<double>(fontMetrics().height()) / kDesignedLineHeight;
+    Memo1->setGeometry(Scaled(kMemo1Geometry, scale));
+    Button1->setGeometry(Scaled(kButton1Geometry, scale));
+    Button2->setGeometry(Scaled(kButton2Geometry, scale));
+    resize(Scaled(kDesignedClientSize.width(), scale), Scaled(kDesignedClientSize.height(), scale));
+}
+
+void TForm1::AddLine(std::string_view text) {
+    QTextDocument* document = Memo1->document();
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // An empty last block means the text is empty or ends with a line break.
+    const bool endsWithLineBreak = document->lastBlock().length() == 1;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(endsWithLineBreak ? line + QLatin1Char('\n') : QLatin1Char('\n') + line);
+    Memo1->setTextCursor(cursor);
+    Memo1->ensureCursorVisible();
+}
+
+void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
+
+void TForm1::Button2Click() {
+    DialogPrompter prompter(this);
+    MemoReport report(*this);
+    try {
+        run_(prompter, report);
+    } catch (const numtext::Exception& e) {
+        showError_(this, e.Message());
+    } catch (const std::exception& e) {
+        showError_(this, e.what());
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparatorFromLocale();
+    QWidget::changeEvent(event);
+}
