@@ -23,4 +23,6 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& mes
     return box;
 }
 
-void ShowErrorBox(QWidget* owner, const std::string& message) { MakeErrorBox(owner, message)->exec(); }
+void ShowErrorBox(QWidget* owner, const std::string& message) {
+    MakeErrorBox(owner, message)->exec();
+}

@@ -1,10 +1,10 @@
 #include "app/input_box.h"
 
-#include <QFontMetrics>
 #include <QApplication>
-#include <QPointer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -19,10 +19,10 @@ QString ToQString(std::string_view text) {
 // Dialog units: a horizontal unit is a quarter of the font's average letter width, a vertical
 // unit an eighth of its line height; scaled values round halves away from zero.
 class DialogUnits {
-public:
+  public:
     explicit DialogUnits(const QFontMetrics& metrics)
-        : averageWidth_(metrics.horizontalAdvance(
-                            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        : averageWidth_(metrics.horizontalAdvance(QStringLiteral(
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
                         52),
           lineHeight_(metrics.height()) {}
 
@@ -30,7 +30,7 @@ public:
     int Y(int units) const { return (units * lineHeight_ + 4) / 8; }
     int LineHeight() const { return lineHeight_; }
 
-private:
+  private:
     int averageWidth_;
     int lineHeight_;
 };

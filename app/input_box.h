@@ -12,7 +12,7 @@ class QPushButton;
 // Prompt text, edit box and the buttons "OK" and "Cancel", laid out in dialog units of its font.
 class TInputBoxDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int MaxLength = 255;
 
     TInputBoxDialog(QWidget* owner, const QString& caption, const QString& prompt,
@@ -24,7 +24,7 @@ public:
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
-private:
+  private:
     void LayOut();
     void PlaceOnOwnersScreen(QWidget* owner);
 };

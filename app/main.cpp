@@ -19,14 +19,13 @@ int main(int argc, char* argv[]) {
     numtext::SetExtendedPrecision();
     QApplication application(argc, argv);
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 256}) icon.addFile(QStringLiteral(":/icons/lu-%1.png").arg(size));
+    for (int size : {16, 32, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/lu-%1.png").arg(size));
     application.setWindowIcon(icon);
     ReadDecimalSeparatorFromLocale();
-    TForm1 form1(
-        [](solver::Prompter& prompter, solver::Report& report) {
-            solver::RunSolve(workspace, prompter, report);
-        },
-        ShowErrorBox);
+    TForm1 form1([](solver::Prompter& prompter,
+                    solver::Report& report) { solver::RunSolve(workspace, prompter, report); },
+                 ShowErrorBox);
     form1.show();
     return application.exec();
 }

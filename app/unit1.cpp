@@ -22,23 +22,23 @@ constexpr QRect kButton1Geometry(600, 8, 193, 65);
 constexpr QRect kButton2Geometry(600, 104, 193, 81);
 
 class DialogPrompter : public solver::Prompter {
-public:
+  public:
     explicit DialogPrompter(QWidget* owner) : owner_(owner) {}
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
         return ::InputBox(owner_, caption, prompt, defaultText);
     }
 
-private:
+  private:
     QWidget* owner_;
 };
 
 class MemoReport : public solver::Report {
-public:
+  public:
     explicit MemoReport(TForm1& form) : form_(form) {}
     void AddLine(std::string_view text) override { form_.AddLine(text); }
 
-private:
+  private:
     TForm1& form_;
 };
 

@@ -13,7 +13,7 @@ class QPushButton;
 
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The solve run that "Executar" starts, given the prompt dialog and the report to use.
     using RunFunction = std::function<void(solver::Prompter&, solver::Report&)>;
     // Shows the message of an error that ended a run; returns when the user has closed it.
@@ -28,14 +28,14 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
 
-public slots:
+  public slots:
     void Button1Click();
     void Button2Click();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void LayOut();
 
     RunFunction run_;

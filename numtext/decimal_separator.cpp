@@ -10,20 +10,20 @@ std::string& CurrentSeparator() {
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-std::size_t CountCharacters(std::string_view text) {
+}  // namespace
+
+bool IsSingleCharacter(std::string_view text) {
     std::size_t count = 0;
     for (char byte : text) count += IsUtf8Continuation(byte) ? 0 : 1;
-    return count;
+    return count == 1;
 }
-
-}  // namespace
 
 std::string_view DecimalSeparator() { return CurrentSeparator(); }
 
 void SetDecimalSeparator(std::string_view separator) { CurrentSeparator() = separator; }
 
 std::string SeparatorFromLocaleSetting(std::string_view setting) {
-    return CountCharacters(setting) == 1 ? std::string(setting) : std::string(".");
+    return IsSingleCharacter(setting) ? std::string(setting) : std::string(".");
 }
 
 }  // namespace numtext

@@ -10,6 +10,9 @@ namespace numtext {
 std::string_view DecimalSeparator();
 void SetDecimalSeparator(std::string_view separator);
 
+// True for a text of exactly one UTF-8 character.
+bool IsSingleCharacter(std::string_view text);
+
 // The separator to use for a locale's setting: the setting itself when it is one character,
 // else the full stop.
 std::string SeparatorFromLocaleSetting(std::string_view setting);

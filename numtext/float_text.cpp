@@ -24,7 +24,7 @@ constexpr int kShownDigits = 15;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class RealTextParser {
-public:
+  public:
     RealTextParser(std::string_view text, std::string_view separator)
         : text_(text), separator_(separator) {}
 
@@ -50,7 +50,7 @@ public:
         return negative ? -magnitude : magnitude;
     }
 
-private:
+  private:
     bool AtEnd() const { return pos_ == text_.size(); }
 
     void SkipSpaces() {
@@ -155,7 +155,7 @@ void RoundToShownDigits(DecimalDigits& d) {
 }
 
 class TextWriter {
-public:
+  public:
     explicit TextWriter(char* buffer) : start_(buffer), end_(buffer) {}
     void Put(char c) { *end_++ = c; }
     void Put(std::string_view text) {
@@ -167,7 +167,7 @@ public:
     }
     std::size_t Length() const { return static_cast<std::size_t>(end_ - start_); }
 
-private:
+  private:
     char* start_;
     char* end_;
 };

@@ -8,7 +8,7 @@
 namespace solver {
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // Shows a one-line prompt; returns the text as typed, or defaultText when cancelled.
     virtual std::string InputBox(std::string_view caption, std::string_view prompt,
@@ -16,7 +16,7 @@ public:
 };
 
 class Report {
-public:
+  public:
     virtual ~Report() = default;
     // Appends text as a line of its own.
     virtual void AddLine(std::string_view text) = 0;

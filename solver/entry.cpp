@@ -32,7 +32,8 @@ void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report) 
     report.AddLine(kMatrixLine);
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
-            const std::string answer = prompter.InputBox(kCoefficientCaption, CoefficientPrompt(i, j), "");
+            const std::string answer =
+                prompter.InputBox(kCoefficientCaption, CoefficientPrompt(i, j), "");
             numtext::StoreReal(ws.A[i][j], numtext::StrToFloat(answer));
         }
         ws.RowOrder[i] = i;
@@ -45,7 +46,8 @@ void ListEnteredMatrix(const SolverWorkspace& ws, Report& report) {
     ReportLine line;
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
-            report.AddLine(line.Start().Real(ws.EnteredA[i][j]).Text("x[").Integer(j).Text("]").View());
+            report.AddLine(
+                line.Start().Real(ws.EnteredA[i][j]).Text("x[").Integer(j).Text("]").View());
         }
         report.AddLine("  ");
     }

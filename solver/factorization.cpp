@@ -76,7 +76,8 @@ void ListFactors(const SolverWorkspace& ws, Report& report) {
 }
 
 bool IsSingular(const SolverWorkspace& ws) {
-    return !ExceedsPivotTolerance(ws.PivotMax) || !ExceedsPivotTolerance(std::fabs(ws.A[ws.N][ws.N]));
+    return !ExceedsPivotTolerance(ws.PivotMax) ||
+           !ExceedsPivotTolerance(std::fabs(ws.A[ws.N][ws.N]));
 }
 
 }  // namespace solver

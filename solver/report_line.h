@@ -11,7 +11,7 @@
 namespace solver {
 
 class ReportLine {
-public:
+  public:
     ReportLine() { text_.reserve(64); }
 
     ReportLine& Start() {
@@ -33,7 +33,7 @@ public:
     }
     std::string_view View() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -64,7 +64,8 @@ void ListRoots(const SolverWorkspace& ws, Report& report) {
     report.AddLine("Raizes Calculadas");
     ReportLine line;
     for (int j = 1; j <= ws.N; ++j) {
-        report.AddLine(line.Start().Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").View());
+        report.AddLine(
+            line.Start().Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").View());
         report.AddLine(" ");
     }
 }

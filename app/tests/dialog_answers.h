@@ -14,7 +14,7 @@ using DialogAnswer = std::function<void(QWidget* dialog)>;
 
 // Each answer runs once a new modal dialog is active; answers run in order.
 class DialogAnswers : public QObject {
-public:
+  public:
     explicit DialogAnswers(std::deque<DialogAnswer> answers) : answers_(std::move(answers)) {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
@@ -22,10 +22,11 @@ public:
     }
     bool AllGiven() const { return answers_.empty(); }
 
-private:
+  private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == answered_ || !modal->isVisible() || answers_.empty()) return;
+        if (modal == nullptr || modal == answered_ || !modal->isVisible() || answers_.empty())
+            return;
         answered_ = modal;
         auto answer = std::move(answers_.front());
         answers_.pop_front();

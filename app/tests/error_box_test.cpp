@@ -1,12 +1,12 @@
+#include "app/error_box.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QtTest>
 
-#include "app/error_box.h"
-
 class ErrorBoxTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titleIsTheFileNameCutAtItsFirstStop_data();
     void titleIsTheFileNameCutAtItsFirstStop();
     void boxShowsTheMessageWithTheErrorIconAndOneOkButton();
@@ -15,13 +15,20 @@ private slots:
 void ErrorBoxTest::titleIsTheFileNameCutAtItsFirstStop_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("upper case with extension") << "LU.EXE" << "Lu";
-    QTest::newRow("capitalised") << "Lu" << "Lu";
-    QTest::newRow("lower case stays") << "lu" << "lu";
-    QTest::newRow("several stops") << "PROJECT1.TAR.GZ" << "Project1";
-    QTest::newRow("mixed case") << "MyProgram" << "Myprogram";
-    QTest::newRow("console front-end") << "lu-console" << "lu-console";
-    QTest::newRow("starts with a stop") << ".hidden" << "";
+    QTest::newRow("upper case with extension") << "LU.EXE"
+                                               << "Lu";
+    QTest::newRow("capitalised") << "Lu"
+                                 << "Lu";
+    QTest::newRow("lower case stays") << "lu"
+                                      << "lu";
+    QTest::newRow("several stops") << "PROJECT1.TAR.GZ"
+                                   << "Project1";
+    QTest::newRow("mixed case") << "MyProgram"
+                                << "Myprogram";
+    QTest::newRow("console front-end") << "lu-console"
+                                       << "lu-console";
+    QTest::newRow("starts with a stop") << ".hidden"
+                                        << "";
 }
 
 void ErrorBoxTest::titleIsTheFileNameCutAtItsFirstStop() {

@@ -1,14 +1,15 @@
+#include "app/input_box.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/input_box.h"
 #include "app/tests/dialog_answers.h"
 
 class InputBoxTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startsWithTheDefaultSelectedInTheFocusedEditBox();
     void enterAndEscapeCloseOnlyWithoutModifiers_data();
     void enterAndEscapeCloseOnlyWithoutModifiers();
@@ -113,11 +114,16 @@ void InputBoxTest::laysOutPromptEditAndButtonsTopToBottom() {
 void InputBoxTest::returnsTheTextAsTypedOrTheDefault_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("returned");
-    QTest::newRow("typed, Enter") << "enter" << " 1,5  ";
-    QTest::newRow("typed, OK") << "ok" << " 1,5  ";
-    QTest::newRow("typed, Esc") << "escape" << "the default";
-    QTest::newRow("typed, Cancel") << "cancel" << "the default";
-    QTest::newRow("typed, closed") << "close" << "the default";
+    QTest::newRow("typed, Enter") << "enter"
+                                  << " 1,5  ";
+    QTest::newRow("typed, OK") << "ok"
+                               << " 1,5  ";
+    QTest::newRow("typed, Esc") << "escape"
+                                << "the default";
+    QTest::newRow("typed, Cancel") << "cancel"
+                                   << "the default";
+    QTest::newRow("typed, closed") << "close"
+                                   << "the default";
 }
 
 void InputBoxTest::returnsTheTextAsTypedOrTheDefault() {
@@ -132,7 +138,8 @@ void InputBoxTest::returnsTheTextAsTypedOrTheDefault() {
         if (action == "cancel") QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
         if (action == "close") dialog->close();
     }});
-    QCOMPARE(QString::fromStdString(InputBox(nullptr, "caption", "prompt", "the default")), returned);
+    QCOMPARE(QString::fromStdString(InputBox(nullptr, "caption", "prompt", "the default")),
+             returned);
     QVERIFY(answers.AllGiven());
 }
 

@@ -37,7 +37,7 @@ DialogAnswer Type(const QString& text) {
 
 class WindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { numtext::SetDecimalSeparator("."); }
     void controlsHaveTheirDesignedPlacesAndTabOrder();
     void controlsKeepTheirPlacesWhenResized();
@@ -105,10 +105,12 @@ void WindowTest::memoIsAnEditableWrappingReportArea() {
 
 void WindowTest::limparEmptiesTheReportOnly() {
     int runs = 0;
-    TForm1 form([&runs](solver::Prompter&, solver::Report& report) {
-        ++runs;
-        report.AddLine("line");
-    }, ShowErrorBox);
+    TForm1 form(
+        [&runs](solver::Prompter&, solver::Report& report) {
+            ++runs;
+            report.AddLine("line");
+        },
+        ShowErrorBox);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(form.Memo1->toPlainText().isEmpty());
     form.Button2Click();
@@ -124,9 +126,12 @@ void WindowTest::limparEmptiesTheReportOnly() {
 void WindowTest::addLineAppendsALineOfItsOwn_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("empty report") << "" << "a\nb\n";
-    QTest::newRow("ends with a line break") << "typed\n" << "typed\na\nb\n";
-    QTest::newRow("user text without a line break") << "typed" << "typed\na\nb";
+    QTest::newRow("empty report") << ""
+                                  << "a\nb\n";
+    QTest::newRow("ends with a line break") << "typed\n"
+                                            << "typed\na\nb\n";
+    QTest::newRow("user text without a line break") << "typed"
+                                                    << "typed\na\nb";
 }
 
 void WindowTest::addLineAppendsALineOfItsOwn() {
@@ -160,22 +165,25 @@ void WindowTest::addLineReplacesTheSelectionWithTheCaretAtTheEnd() {
 void WindowTest::errorOfARunIsShownAndTheProgramGoesOn() {
     RecordedErrors errors;
     int runs = 0;
-    TForm1 form([&runs](solver::Prompter&, solver::Report& report) {
-        report.AddLine("before the error " + std::to_string(++runs));
-        throw numtext::EConvertError("''abc'' is not a valid integer value");
-    }, errors.Display());
+    TForm1 form(
+        [&runs](solver::Prompter&, solver::Report& report) {
+            report.AddLine("before the error " + std::to_string(++runs));
+            throw numtext::EConvertError("''abc'' is not a valid integer value");
+        },
+        errors.Display());
     form.Button2Click();
     form.Button2Click();
-    QCOMPARE(errors.messages,
-             std::vector<std::string>(2, "''abc'' is not a valid integer value"));
+    QCOMPARE(errors.messages, std::vector<std::string>(2, "''abc'' is not a valid integer value"));
     QCOMPARE(form.Memo1->toPlainText(), QString("before the error 1\nbefore the error 2\n"));
 }
 
 void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
     solver::SolverWorkspace workspace;
-    TForm1 form([&workspace](solver::Prompter& prompter, solver::Report& report) {
-        solver::RunSolve(workspace, prompter, report);
-    }, ShowErrorBox);
+    TForm1 form(
+        [&workspace](solver::Prompter& prompter, solver::Report& report) {
+            solver::RunSolve(workspace, prompter, report);
+        },
+        ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QString caption, text;
@@ -197,8 +205,8 @@ void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
 
 void WindowTest::localeChangeRereadsTheDecimalSeparator() {
     TForm1 form(NoRun, ShowErrorBox);
-    const std::string fromLocale = numtext::SeparatorFromLocaleSetting(
-        QLocale::system().decimalPoint().toStdString());
+    const std::string fromLocale =
+        numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString());
     numtext::SetDecimalSeparator("#");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&form, &change);
@@ -210,9 +218,11 @@ void WindowTest::fullRunThroughTheDialogs() {
     numtext::SetDecimalSeparator(",");
     solver::SolverWorkspace workspace;
     std::vector<QString> captions;
-    TForm1 form([&workspace](solver::Prompter& prompter, solver::Report& report) {
-        solver::RunSolve(workspace, prompter, report);
-    }, ShowErrorBox);
+    TForm1 form(
+        [&workspace](solver::Prompter& prompter, solver::Report& report) {
+            solver::RunSolve(workspace, prompter, report);
+        },
+        ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     std::deque<DialogAnswer> script;
@@ -226,19 +236,56 @@ void WindowTest::fullRunThroughTheDialogs() {
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QVERIFY(answers.AllGiven());
     const std::vector<QString> expectedCaptions = {
-        " Forneca o numero de equacoes , tal que 0 < n < 51 ", "a[i,j]", "a[i,j]", "a[i,j]",
-        "a[i,j]", "b[i]", "b[i]", "Outro vetor B"};
-    QCOMPARE(captions, expectedCaptions);
-    const QStringList expected = {
-        "Resolucao de sistemas lineares por Fatoracao LU",
         " Forneca o numero de equacoes , tal que 0 < n < 51 ",
-        " Forneca a matriz a ser fatorada (linha a linha)", " ", " ",
-        "Resolucao de sistemas lineares pela Fatoracao LU", " Matriz fornecida ",
-        "0,5x[1]", "1x[2]", "  ", "1x[1]", "-1x[2]", "  ",
-        "Matrizes L e U", "1", "0,5", " ", " ", "      ", "1", "  ", "-1", "  ", "      ", "1,5",
-        "  ", " Forneca o Vetor B ", " Vetor B na Ordem Inicial", "1,5  ", "1,5  ", " ",
-        " Vetor B Reordenado", "1,5  ", "1,5  ", "  ", "Raizes Calculadas", "x[1] = 2 ", " ",
-        "x[2] = 0,5 ", " ", ""};
+        "a[i,j]",
+        "a[i,j]",
+        "a[i,j]",
+        "a[i,j]",
+        "b[i]",
+        "b[i]",
+        "Outro vetor B"};
+    QCOMPARE(captions, expectedCaptions);
+    const QStringList expected = {"Resolucao de sistemas lineares por Fatoracao LU",
+                                  " Forneca o numero de equacoes , tal que 0 < n < 51 ",
+                                  " Forneca a matriz a ser fatorada (linha a linha)",
+                                  " ",
+                                  " ",
+                                  "Resolucao de sistemas lineares pela Fatoracao LU",
+                                  " Matriz fornecida ",
+                                  "0,5x[1]",
+                                  "1x[2]",
+                                  "  ",
+                                  "1x[1]",
+                                  "-1x[2]",
+                                  "  ",
+                                  "Matrizes L e U",
+                                  "1",
+                                  "0,5",
+                                  " ",
+                                  " ",
+                                  "      ",
+                                  "1",
+                                  "  ",
+                                  "-1",
+                                  "  ",
+                                  "      ",
+                                  "1,5",
+                                  "  ",
+                                  " Forneca o Vetor B ",
+                                  " Vetor B na Ordem Inicial",
+                                  "1,5  ",
+                                  "1,5  ",
+                                  " ",
+                                  " Vetor B Reordenado",
+                                  "1,5  ",
+                                  "1,5  ",
+                                  "  ",
+                                  "Raizes Calculadas",
+                                  "x[1] = 2 ",
+                                  " ",
+                                  "x[2] = 0,5 ",
+                                  " ",
+                                  ""};
     QCOMPARE(form.Memo1->toPlainText().split('\n'), expected);
     QVERIFY(numtext::IsExtendedPrecisionSet());
 }

@@ -2,6 +2,8 @@
 // rational model of the conversions that rounds every step to a 64-bit significand; hexadecimal
 // literals state the exact extended or double result.
 
+#include "numtext/float_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "numtext/errors.h"
-#include "numtext/float_text.h"
 #include "numtext/powers_of_ten.h"
 #include "numtext/real_store.h"
 
@@ -46,17 +47,17 @@ TEST(StrToFloat, AcceptedTextsGiveTheGatheredAndScaledValue) {
         {"1e3", ",", 1000.0L},
         {"1E3", ",", 1000.0L},
         {"1,5e3", ",", 1500.0L},
-        {",", ",", 0.0L},                      // a lone separator reads as 0
+        {",", ",", 0.0L},  // a lone separator reads as 0
         {".5", ".", 0.5L},
         {"5.", ".", 5.0L},
         {"+.5", ".", 0.5L},
-        {"1e", ".", 1.0L},                     // exponent digits may be missing
+        {"1e", ".", 1.0L},  // exponent digits may be missing
         {"1e+", ".", 1.0L},
         {"1e-", ".", 1.0L},
         {".e7", ".", 0.0L},
-        {"  2.5  ", ".", 2.5L},                // spaces before and after
+        {"  2.5  ", ".", 2.5L},  // spaces before and after
         {"1" + std::string(10000, ' '), ".", 1.0L},
-        {"1e00000000003", ".", 1000.0L},       // leading exponent zeros never reach the limit
+        {"1e00000000003", ".", 1000.0L},        // leading exponent zeros never reach the limit
         {"0.1", ".", 0xCCCCCCCCCCCCCCCDp-67L},  // 1 / 10 rounded once
         {"1e-2", ".", 0xA3D70A3D70A3D70Ap-70L},
         {"1e500", ".", 0xF9B2FF649B8695D7p1597L},  // beyond double, within extended
@@ -68,7 +69,9 @@ TEST(StrToFloat, AcceptedTextsGiveTheGatheredAndScaledValue) {
         {"0.30000000000000000000000000001", ".", 0x999999999999999Ap-65L},
         {"1.7976931348623157e308", ".", 0xFFFFFFFFFFFFF7ACp960L},
         {"0." + std::string(5200, '0') + "1", ".", 0.0L},  // power beyond -5119 gives 0
-        {"1\xE2\x80\xA2" "5", "\xE2\x80\xA2", 1.5L},        // a multi-byte separator
+        {"1\xE2\x80\xA2"
+         "5",
+         "\xE2\x80\xA2", 1.5L},  // a multi-byte separator
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrToFloat(c.text, c.separator), c.value)
@@ -99,16 +102,16 @@ TEST(StrToFloat, RejectedTextsNameTheTextAsTyped) {
         std::string(10000, ' '),
         "-",
         "+",
-        "e5",                  // no digit before the exponent
-        "1.5",                 // with "," as separator
-        "1,000.5",             // no thousands separators
+        "e5",       // no digit before the exponent
+        "1.5",      // with "," as separator
+        "1,000.5",  // no thousands separators
         "\t1",
         "1\t",
         "- 1",
         "1 e5",
         "1e 5",
-        "1e5000",              // fourth exponent digit after 500
-        "1e4999",              // beyond the extended range
+        "1e5000",                 // fourth exponent digit after 500
+        "1e4999",                 // beyond the extended range
         std::string(10000, '9'),  // the gathered integer overflows the extended range
         "INF",
         "NAN",
@@ -119,7 +122,8 @@ TEST(StrToFloat, RejectedTextsNameTheTextAsTyped) {
         "\xC3\xA9",
     };
     for (const auto& text : rejected) {
-        EXPECT_EQ(ConversionMessage(text, ","), "'" + text + "' is not a valid floating point value")
+        EXPECT_EQ(ConversionMessage(text, ","),
+                  "'" + text + "' is not a valid floating point value")
             << '"' << text.substr(0, 40) << '"';
     }
 }
@@ -167,7 +171,7 @@ TEST(FloatToStr, WritesAtMostFifteenSignificantDigits) {
         {1e14, ".", "100000000000000"},
         {999999999999999.0, ".", "999999999999999"},
         {999999999999999.4, ".", "999999999999999"},
-        {999999999999999.5, ".", "1E15"},       // rounding carries into scientific notation
+        {999999999999999.5, ".", "1E15"},  // rounding carries into scientific notation
         {12345.678, ".", "12345.678"},
         {0.000125, ".", "0.000125"},
         {9.999999999999999e-5, ".", "0.0001"},  // rounding carries into fixed notation
@@ -207,7 +211,9 @@ TEST(FloatToStr, WritesExtendedValuesBeyondTheDoubleRange) {
 }
 
 TEST(FloatToStr, UsesTheSeparatorItIsGiven) {
-    EXPECT_EQ(FloatToStr(1.5, "\xE2\x80\xA2"), "1\xE2\x80\xA2" "5");
+    EXPECT_EQ(FloatToStr(1.5, "\xE2\x80\xA2"),
+              "1\xE2\x80\xA2"
+              "5");
     SetDecimalSeparator(",");
     EXPECT_EQ(FloatToStr(1.5), "1,5");
     EXPECT_EQ(StrToFloat("2,5"), 2.5L);

@@ -1,8 +1,8 @@
+#include "numtext/fpu_control.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "numtext/fpu_control.h"
 
 namespace numtext {
 namespace {

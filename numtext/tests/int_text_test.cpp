@@ -1,9 +1,10 @@
+#include "numtext/int_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "numtext/errors.h"
-#include "numtext/int_text.h"
 
 namespace numtext {
 namespace {
@@ -17,12 +18,12 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimalTexts) {
     const Accepted cases[] = {
         {"0", 0},
         {"2", 2},
-        {"   7", 7},                       // leading spaces
+        {"   7", 7},  // leading spaces
         {"+5", 5},
         {"-0", 0},
-        {"0007", 7},                       // leading zeros
-        {"2147483647", 2147483647},        // largest
-        {"-2147483648", INT32_MIN},        // smallest
+        {"0007", 7},                 // leading zeros
+        {"2147483647", 2147483647},  // largest
+        {"-2147483648", INT32_MIN},  // smallest
         {"00000000002147483647", 2147483647},
         {"$A", 10},
         {"$a", 10},
@@ -31,11 +32,11 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimalTexts) {
         {"x10", 16},
         {"X10", 16},
         {"$7FFFFFFF", 2147483647},
-        {"$80000000", INT32_MIN},          // pattern taken as signed
+        {"$80000000", INT32_MIN},  // pattern taken as signed
         {"$FFFFFFFF", -1},
-        {"-$FFFFFFFF", 1},                 // minus negates the pattern
-        {"-$80000000", INT32_MIN},         // negation wraps in 32 bits
-        {"$000000000000001", 1},           // leading zeros are not significant digits
+        {"-$FFFFFFFF", 1},          // minus negates the pattern
+        {"-$80000000", INT32_MIN},  // negation wraps in 32 bits
+        {"$000000000000001", 1},    // leading zeros are not significant digits
         {"  -0x10", -16},
         {"+$10", 16},
     };
@@ -48,20 +49,20 @@ TEST(StrToInt, RejectsOtherTextsWithTheTextInTheMessage) {
     const std::string rejected[] = {
         "",
         " ",
-        "-",            // lone sign
+        "-",  // lone sign
         "+",
-        "$",            // lone prefix
+        "$",  // lone prefix
         "0x",
         "x",
         "-$",
         "2147483648",   // one past the largest
         "-2147483649",  // one past the smallest
         "99999999999999999999",
-        "$100000000",   // nine significant hexadecimal digits
-        " 2 ",          // nothing may follow the digits
+        "$100000000",  // nine significant hexadecimal digits
+        " 2 ",         // nothing may follow the digits
         "2 ",
-        "\t2",          // only spaces lead
-        "- 2",          // nothing between sign and digits
+        "\t2",  // only spaces lead
+        "- 2",  // nothing between sign and digits
         "+-2",
         "1.0",
         "1e3",
@@ -69,8 +70,10 @@ TEST(StrToInt, RejectsOtherTextsWithTheTextInTheMessage) {
         "0x1g",
         "00x1",
         "abc",
-        std::string("1\0" "2", 3),
-        "\xC3\xA9",     // non-ASCII letter
+        std::string("1\0"
+                    "2",
+                    3),
+        "\xC3\xA9",  // non-ASCII letter
     };
     for (const auto& text : rejected) {
         try {

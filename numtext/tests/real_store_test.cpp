@@ -1,9 +1,9 @@
+#include "numtext/real_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-
-#include "numtext/real_store.h"
 
 namespace numtext {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "solver/error_text.h"
+
+#include <gtest/gtest.h>
 
 namespace solver {
 namespace {

@@ -1,10 +1,11 @@
+#include "solver/factorization.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 
 #include "numtext/errors.h"
-#include "solver/factorization.h"
 
 namespace solver {
 namespace {

@@ -17,7 +17,7 @@ struct PromptShown {
 
 // Answers prompts in order; once the answers run out every prompt is cancelled.
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     explicit ScriptedPrompter(std::vector<std::string> answers)
         : answers_(answers.begin(), answers.end()) {}
 
@@ -32,12 +32,12 @@ public:
 
     std::vector<PromptShown> shown;
 
-private:
+  private:
     std::deque<std::string> answers_;
 };
 
 class RecordingReport : public Report {
-public:
+  public:
     void AddLine(std::string_view text) override { lines.emplace_back(text); }
     std::vector<std::string> lines;
 };

@@ -1,3 +1,5 @@
+#include "solver/solve_run.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
-#include "solver/solve_run.h"
 #include "solver/tests/scripted_dialogs.h"
 
 namespace solver {
@@ -69,30 +70,30 @@ RunOutcome RunWith(const std::vector<std::string>& answers) {
 }
 
 class SolveRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { numtext::SetDecimalSeparator(","); }
     void TearDown() override { numtext::SetDecimalSeparator("."); }
 };
 
-const Lines kWorkedEntry = EntryLines(
-    {"2x[1]", "1x[2]", "1x[3]", "  ", "4x[1]", "-6x[2]", "0x[3]", "  ", "-2x[1]", "7x[2]", "2x[3]",
-     "  "},
-    3);
-const Lines kWorkedFactors = {kFactors, "1", "0,5", " ", "1", "-0,5", " ", "1", "1", " ", " ",
-                              "      ", "4", "  ", "-6", "  ", "0", "  ",
-                              "      ", "4", "  ", "1", "  ",
-                              "      ", "1", "  "};
-const std::vector<std::string> kWorkedAnswers = {"3", "2", "1", "1", "4", "-6", "0", "-2", "7", "2"};
+const Lines kWorkedEntry = EntryLines({"2x[1]", "1x[2]", "1x[3]", "  ", "4x[1]", "-6x[2]", "0x[3]",
+                                       "  ", "-2x[1]", "7x[2]", "2x[3]", "  "},
+                                      3);
+const Lines kWorkedFactors = {kFactors, "1", "0,5",    " ", "1",  "-0,5",   " ",  "1", "1",
+                              " ",      " ", "      ", "4", "  ", "-6",     "  ", "0", "  ",
+                              "      ", "4", "  ",     "1", "  ", "      ", "1",  "  "};
+const std::vector<std::string> kWorkedAnswers = {"3",  "2", "1",  "1", "4",
+                                                 "-6", "0", "-2", "7", "2"};
 
 TEST_F(SolveRunTest, WorkedSystemGivesRootsOneOneTwo) {
     auto answers = kWorkedAnswers;
     answers.insert(answers.end(), {"5", "-2", "9"});
     const auto outcome = RunWith(answers);
     EXPECT_EQ(outcome.error, "");
-    EXPECT_EQ(outcome.report,
-              Concat({kWorkedEntry, kWorkedFactors,
-                      {kAskB, kBEntered, "5  ", "-2  ", "9  ", " ", kBReordered, "-2  ", "5  ", "9  ",
-                       "  ", kRoots, "x[1] = 1 ", " ", "x[2] = 1 ", " ", "x[3] = 2 ", " "}}));
+    EXPECT_EQ(outcome.report, Concat({kWorkedEntry,
+                                      kWorkedFactors,
+                                      {kAskB, kBEntered, "5  ", "-2  ", "9  ", " ", kBReordered,
+                                       "-2  ", "5  ", "9  ", "  ", kRoots, "x[1] = 1 ", " ",
+                                       "x[2] = 1 ", " ", "x[3] = 2 ", " "}}));
 }
 
 TEST_F(SolveRunTest, PromptsCarryTheirCaptionsAndTexts) {
@@ -141,8 +142,8 @@ TEST_F(SolveRunTest, ReportsForSmallSystems) {
         {"second pivot zero: listing, then singular",
          {"2", "1", "2", "2", "4"},
          Concat({EntryLines({"1x[1]", "2x[2]", "  ", "2x[1]", "4x[2]", "  "}, 2),
-                 {kFactors, "1", "0,5", " ", " ", "      ", "2", "  ", "4", "  ", "      ", "0", "  ",
-                  kSingular}}),
+                 {kFactors, "1", "0,5", " ", " ", "      ", "2", "  ", "4", "  ", "      ", "0",
+                  "  ", kSingular}}),
          ""},
         {"first column too small: singular at once",
          {"2", "0,001", "1", "0,002", "1"},
@@ -151,10 +152,11 @@ TEST_F(SolveRunTest, ReportsForSmallSystems) {
          ""},
         {"tie in the first column keeps the rows",
          {"2", "1", "2", "-1", "3", "3", "2"},
-         Concat({EntryLines({"1x[1]", "2x[2]", "  ", "-1x[1]", "3x[2]", "  "}, 2),
-                 {kFactors, "1", "-1", " ", " ", "      ", "1", "  ", "2", "  ", "      ", "5", "  ",
-                  kAskB, kBEntered, "3  ", "2  ", " ", kBReordered, "3  ", "2  ", "  ", kRoots,
-                  "x[1] = 1 ", " ", "x[2] = 1 ", " "}}),
+         Concat(
+             {EntryLines({"1x[1]", "2x[2]", "  ", "-1x[1]", "3x[2]", "  "}, 2),
+              {kFactors,    "1",      "-1",  " ",  " ",    "      ",    "1",   "  ",        "2",
+               "  ",        "      ", "5",   "  ", kAskB,  kBEntered,   "3  ", "2  ",       " ",
+               kBReordered, "3  ",    "2  ", "  ", kRoots, "x[1] = 1 ", " ",   "x[2] = 1 ", " "}}),
          ""},
         {"overflow in the factorisation: no listing",
          {"2", "1", "-1,7E308", "1", "1,7E308"},
@@ -163,9 +165,10 @@ TEST_F(SolveRunTest, ReportsForSmallSystems) {
         {"overflow in the substitution: B listed, no roots",
          {"2", "1", "1", "0", "1", "-1,7e308", "1,7e308"},
          Concat({EntryLines({"1x[1]", "1x[2]", "  ", "0x[1]", "1x[2]", "  "}, 2),
-                 {kFactors, "1", "0", " ", " ", "      ", "1", "  ", "1", "  ", "      ", "1", "  ",
-                  kAskB, kBEntered, "-1,7E308  ", "1,7E308  ", " ", kBReordered, "-1,7E308  ",
-                  "1,7E308  ", "  "}}),
+                 {kFactors,    "1",          "0",         " ",          " ",         "      ",
+                  "1",         "  ",         "1",         "  ",         "      ",    "1",
+                  "  ",        kAskB,        kBEntered,   "-1,7E308  ", "1,7E308  ", " ",
+                  kBReordered, "-1,7E308  ", "1,7E308  ", "  "}}),
          "Floating point overflow"},
         {"order answered 0, then 51, then 2",
          {"0", "51", "2"},
@@ -227,15 +230,19 @@ TEST_F(SolveRunTest, HexadecimalOrderAsksForTenByTen) {
 
 TEST_F(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
     auto answers = kWorkedAnswers;
-    answers.insert(answers.end(), {"5", "-2", "9", " sim ", "2", "-2", "3", "s", "0", "0", "0", "NAO"});
+    answers.insert(answers.end(),
+                   {"5", "-2", "9", " sim ", "2", "-2", "3", "s", "0", "0", "0", "NAO"});
     const auto outcome = RunWith(answers);
     EXPECT_EQ(outcome.error, "");
-    const Lines first = {kAskB, kBEntered, "5  ", "-2  ", "9  ", " ", kBReordered, "-2  ", "5  ",
-                         "9  ", "  ", kRoots, "x[1] = 1 ", " ", "x[2] = 1 ", " ", "x[3] = 2 ", " "};
-    const Lines second = {kAskB, kBEntered, "2  ", "-2  ", "3  ", " ", kBReordered, "-2  ", "2  ",
-                          "3  ", "  ", kRoots, "x[1] = 1 ", " ", "x[2] = 1 ", " ", "x[3] = -1 ", " "};
-    const Lines third = {kAskB, kBEntered, "0  ", "0  ", "0  ", " ", kBReordered, "0  ", "0  ",
-                         "0  ", "  ", kRoots, "x[1] = 0 ", " ", "x[2] = 0 ", " ", "x[3] = 0 ", " "};
+    const Lines first = {kAskB,       kBEntered, "5  ",       "-2  ", "9  ",       " ",
+                         kBReordered, "-2  ",    "5  ",       "9  ",  "  ",        kRoots,
+                         "x[1] = 1 ", " ",       "x[2] = 1 ", " ",    "x[3] = 2 ", " "};
+    const Lines second = {kAskB,       kBEntered, "2  ",       "-2  ", "3  ",        " ",
+                          kBReordered, "-2  ",    "2  ",       "3  ",  "  ",         kRoots,
+                          "x[1] = 1 ", " ",       "x[2] = 1 ", " ",    "x[3] = -1 ", " "};
+    const Lines third = {kAskB,       kBEntered, "0  ",       "0  ", "0  ",       " ",
+                         kBReordered, "0  ",     "0  ",       "0  ", "  ",        kRoots,
+                         "x[1] = 0 ", " ",       "x[2] = 0 ", " ",   "x[3] = 0 ", " "};
     EXPECT_THAT(outcome.report, ::testing::ElementsAreArray(
                                     Concat({kWorkedEntry, kWorkedFactors, first, second, third})));
     EXPECT_EQ(outcome.prompts.back().caption, "Outro vetor B");
@@ -259,7 +266,7 @@ TEST_F(SolveRunTest, WorkspaceKeepsWhatAnErrorLeft) {
     RunWith(ws, {"2", "7", "1e400"});
     EXPECT_EQ(ws.A[1][1], 7);
     EXPECT_EQ(ws.A[1][2], 4);  // the element keeps its value from the factors of the first run
-    EXPECT_EQ(ws.EnteredA[2][1], 3);             // the earlier copy as entered stays
+    EXPECT_EQ(ws.EnteredA[2][1], 3);  // the earlier copy as entered stays
 }
 
 }  // namespace

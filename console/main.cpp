@@ -1,0 +1,16 @@
+// lu-console: the solve run on standard input and output.
+
+#include <unistd.h>
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "console/console_run.h"
+
+int main(int argc, char* argv[]) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return console::RunConsole(arguments,
+                               {std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1});
+}
