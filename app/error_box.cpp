@@ -1,7 +1,10 @@
 #include "app/error_box.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QShortcut>
 
 #include "solver/error_text.h"
 
@@ -14,12 +17,28 @@ QString ApplicationTitle() {
     return ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
+namespace {
+
+// Ctrl+C puts the caption, the text and the button on the clipboard, so the message can be
+// pasted into a note or a bug report.
+void AddCopyShortcut(QMessageBox& box) {
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QGuiApplication::clipboard()->setText(rule + box.windowTitle() + '\n' + rule + box.text() +
+                                              '\n' + rule + QStringLiteral("OK\n") + rule);
+    });
+}
+
+}  // namespace
+
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& message) {
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::Critical, ApplicationTitle(),
         QString::fromStdString(solver::DisplayedErrorText(message)), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);  // typed text is shown as typed, never as markup
     box->setWindowModality(Qt::ApplicationModal);
+    AddCopyShortcut(*box);
     return box;
 }
 

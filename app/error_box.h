@@ -13,7 +13,8 @@ QString ApplicationTitle(const QString& executableFileName);
 // The application title of this process.
 QString ApplicationTitle();
 
-// The box for message: caption the application title, text with the closing full stop.
+// The box for message: caption the application title, text with the closing full stop;
+// Ctrl+C copies caption and text.
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& message);
 
 // Shows the box modally and returns when the user has closed it.

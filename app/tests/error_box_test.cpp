@@ -1,6 +1,7 @@
 #include "app/error_box.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -10,6 +11,7 @@ class ErrorBoxTest : public QObject {
     void titleIsTheFileNameCutAtItsFirstStop_data();
     void titleIsTheFileNameCutAtItsFirstStop();
     void boxShowsTheMessageWithTheErrorIconAndOneOkButton();
+    void ctrlCCopiesCaptionAndText();
 };
 
 void ErrorBoxTest::titleIsTheFileNameCutAtItsFirstStop_data() {
@@ -49,6 +51,17 @@ void ErrorBoxTest::boxShowsTheMessageWithTheErrorIconAndOneOkButton() {
     QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
     QCOMPARE(box->parentWidget(), &owner);
     QVERIFY(box->isModal());
+}
+
+void ErrorBoxTest::ctrlCCopiesCaptionAndText() {
+    const auto box = MakeErrorBox(nullptr, "Floating point overflow");
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+    const QString rule = "---------------------------\n";
+    QCOMPARE(QGuiApplication::clipboard()->text(), rule + ApplicationTitle() + "\n" + rule +
+                                                        "Floating point overflow.\n" + rule +
+                                                        "OK\n" + rule);
 }
 
 QTEST_MAIN(ErrorBoxTest)

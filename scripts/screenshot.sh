@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Remakes docs/screenshot.png: the window after the worked 3 x 3 run, under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build >/dev/null
+cmake --build build --target lu -j"$(nproc)"
+python3 tests/e2e/operate_window.py build/app/Lu --screenshot docs/screenshot.png

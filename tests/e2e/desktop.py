@@ -1,0 +1,179 @@
+"""Operating the program from outside, as a person would: an X server, a window manager, the
+mouse, the keyboard and the clipboard. Nothing here reaches into the process."""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
+DESIGNED_CLIENT_WIDTH = 806
+BUTTON_CENTRES = {"Limpar": (696, 40), "Executar": (696, 144)}  # designed pixels
+MEMO_POINT = (280, 580)
+TIMEOUT = 20.0
+
+
+def run(*command, env=None, check=True):
+    return subprocess.run(command, env=env, check=check, text=True, capture_output=True).stdout
+
+
+def wait_for(condition, what):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Desktop:
+    """An Xvfb server with a window manager, for the life of a `with` block."""
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            display = pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=f":{display}")
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.home = tempfile.mkdtemp(prefix="lu-e2e-")
+        self.env["HOME"] = self.home
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        wait_for(lambda: "openbox" in run("wmctrl", "-m", env=self.env, check=False).lower(),
+                 "the window manager")
+        return self
+
+    def __exit__(self, *exc):
+        self.wm.terminate()
+        self.xvfb.terminate()
+        self.wm.wait()
+        self.xvfb.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def xdotool(self, *args, check=True):
+        return run("xdotool", *args, env=self.env, check=check)
+
+    def windows(self, caption):
+        pattern = "^" + re.escape(caption) + "$"
+        out = self.xdotool("search", "--onlyvisible", "--name", pattern, check=False)
+        return [int(w) for w in out.split()]
+
+    def clipboard(self):
+        return run("xclip", "-o", "-selection", "clipboard", env=self.env, check=False)
+
+    def set_clipboard(self, text):
+        # xclip stays behind to serve the selection: it must not hold our pipes open.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env, check=True,
+                       input=text, text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def screenshot(self, window, path):
+        xwd = subprocess.run(["xwd", "-silent", "-frame", "-id", str(window)], env=self.env,
+                             check=True, capture_output=True).stdout
+        pnm = subprocess.run(["xwdtopnm"], input=xwd, check=True, capture_output=True).stdout
+        png = subprocess.run(["pnmtopng"], input=pnm, check=True, capture_output=True).stdout
+        with open(path, "wb") as f:
+            f.write(png)
+
+
+class Program:
+    """The window program running on a desktop, operated through its window and dialogs."""
+
+    def __init__(self, desktop, binary, locale="C.UTF-8"):
+        self.desktop = desktop
+        env = dict(desktop.env, LC_ALL=locale, LANG=locale)
+        self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True)
+        self.window = wait_for(lambda: next(iter(desktop.windows(MAIN_CAPTION)), None),
+                               "the main window")
+        self.answered = set()
+        width = int(re.search(r"Geometry: (\d+)x",
+                              desktop.xdotool("getwindowgeometry", str(self.window))).group(1))
+        self.scale = width / DESIGNED_CLIENT_WIDTH
+
+    def click_at(self, point):
+        x, y = (round(c * self.scale) for c in point)
+        self.desktop.xdotool("mousemove", "--window", str(self.window), str(x), str(y),
+                             "click", "1")
+
+    def click(self, button):
+        self.click_at(BUTTON_CENTRES[button])
+
+    def dialog(self, caption):
+        """Waits for a dialog with this caption that was not answered before."""
+        window = wait_for(lambda: next((w for w in self.desktop.windows(caption)
+                                        if w not in self.answered), None), f"dialog '{caption}'")
+        self.answered.add(window)
+        self.desktop.xdotool("windowfocus", "--sync", str(window), check=False)
+        return window
+
+    def answer(self, caption, text):
+        """Types text into the prompt dialog with this caption and presses Enter."""
+        window = self.dialog(caption)
+        if text:
+            self.desktop.xdotool("type", "--delay", "2", "--", text)
+        self.desktop.xdotool("key", "Return")
+        self.wait_closed(window, caption)
+
+    def paste_answer(self, caption, text):
+        """Pastes text into the prompt dialog with this caption and presses Enter."""
+        self.desktop.set_clipboard(text)
+        window = self.dialog(caption)
+        self.desktop.xdotool("key", "ctrl+v", "Return")
+        self.wait_closed(window, caption)
+
+    def cancel(self, caption):
+        window = self.dialog(caption)
+        self.desktop.xdotool("key", "Escape")
+        self.wait_closed(window, caption)
+
+    def wait_closed(self, window, caption):
+        wait_for(lambda: window not in self.desktop.windows(caption), f"'{caption}' to close")
+
+    def error_box(self, title):
+        """Reads the error box (caption and text) from the clipboard and closes it with OK."""
+        window = self.dialog(title)
+        self.desktop.set_clipboard("")
+        self.desktop.xdotool("key", "ctrl+c")
+        copied = wait_for(self.desktop.clipboard, "the error box's text")
+        self.desktop.xdotool("key", "Return")
+        self.wait_closed(window, title)
+        parts = [p.strip("\n") for p in copied.split("---------------------------")]
+        parts = [p for p in parts if p]
+        return parts[0], parts[1]
+
+    def type_into_report(self, text):
+        self.click_at(MEMO_POINT)
+        self.desktop.xdotool("type", "--delay", "2", "--", text)
+
+    def report(self):
+        """The whole text of the report area, through select-all and copy."""
+        self.click_at(MEMO_POINT)
+        self.desktop.set_clipboard("")
+        self.desktop.xdotool("key", "ctrl+a", "ctrl+c")
+        return wait_for(self.desktop.clipboard, "the report on the clipboard")
+
+    def screenshot(self, path):
+        """The window with its frame, once the closed dialogs have been painted over."""
+        time.sleep(0.5)
+        self.desktop.screenshot(self.frame_window(), path)
+
+    def frame_window(self):
+        """The window manager's frame: the ancestor of the window just below the root."""
+        window = self.window
+        while True:
+            tree = run("xwininfo", "-tree", "-id", str(window), env=self.desktop.env)
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+            if parent == root:
+                return window
+            window = int(parent, 16)
+
+    def close(self):
+        run("wmctrl", "-i", "-c", hex(self.window), env=self.desktop.env)
+        return self.process.wait(timeout=TIMEOUT)
