@@ -23,94 +23,120 @@ constexpr int kShownDigits = 15;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-class RealTextParser {
+// The digits of a real text gathered as one integer: exactly in 64 bits while that is possible,
+// then in extended precision with each step rounded.
+class DigitGatherer {
   public:
-    RealTextParser(std::string_view text, std::string_view separator)
-        : text_(text), separator_(separator) {}
-
-    std::optional<Extended> Parse() {
-        SkipSpaces();
-        const bool negative = Accept('-');
-        if (!negative) Accept('+');
-        const bool hasDigits = GatherDigits(false);
-        const bool hasSeparator = AcceptSeparator();
-        if (hasSeparator) GatherDigits(true);
-        if (!hasDigits && !hasSeparator) return std::nullopt;
-        int exponent = 0;
-        if (Accept('E') || Accept('e')) {
-            const auto read = ReadExponent();
-            if (!read) return std::nullopt;
-            exponent = *read;
+    // Gathers the digits from p on; returns the first position after them.
+    const char* Gather(const char* p, const char* end) {
+        p = GatherEightAtATime(p, end);
+        for (; p != end && IsDigit(*p); ++p) {
+            const auto digit = static_cast<unsigned>(*p - '0');
+            if (exact_ && integer_ <= kExactGatherLimit) {
+                integer_ = integer_ * 10 + digit;
+                continue;
+            }
+            if (exact_) extended_ = static_cast<Extended>(integer_);
+            exact_ = false;
+            extended_ = extended_ * 10 + digit;
         }
-        SkipSpaces();
-        if (pos_ != text_.size()) return std::nullopt;
-
-        const Extended magnitude = Scale(exponent - fractionDigits_);
-        if (std::isinf(magnitude)) return std::nullopt;
-        return negative ? -magnitude : magnitude;
+        return p;
     }
+
+    Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : extended_; }
 
   private:
-    bool AtEnd() const { return pos_ == text_.size(); }
+    // While eight more digits cannot take the integer to 2^64, every step of acc × 10 + digit is
+    // exact, so eight digits may be taken at once.
+    static constexpr std::uint64_t kEightDigitLimit = (UINT64_MAX - 99999999) / 100000000;
 
-    void SkipSpaces() {
-        while (!AtEnd() && text_[pos_] == ' ') ++pos_;
-    }
-
-    bool Accept(char c) {
-        if (AtEnd() || text_[pos_] != c) return false;
-        ++pos_;
-        return true;
-    }
-
-    bool AcceptSeparator() {
-        if (separator_.empty() || !text_.substr(pos_).starts_with(separator_)) return false;
-        pos_ += separator_.size();
-        return true;
-    }
-
-    // Appends the digits at the current position to the gathered integer.
-    bool GatherDigits(bool fraction) {
-        const std::size_t start = pos_;
-        for (; !AtEnd() && IsDigit(text_[pos_]); ++pos_) {
-            const int digit = text_[pos_] - '0';
-            if (exact_ && integer_ <= kExactGatherLimit) {
-                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
-            } else {
-                if (exact_) extended_ = static_cast<Extended>(integer_);
-                exact_ = false;
-                extended_ = extended_ * 10 + digit;
-            }
-            if (fraction) ++fractionDigits_;
+    const char* GatherEightAtATime(const char* p, const char* end) {
+        std::uint64_t chunk;
+        while (exact_ && integer_ <= kEightDigitLimit && end - p >= 8 &&
+               (std::memcpy(&chunk, p, 8), IsEightDigits(chunk))) {
+            integer_ = integer_ * 100000000 + EightDigitsValue(chunk);
+            p += 8;
         }
-        return pos_ != start;
+        return p;
     }
 
-    std::optional<int> ReadExponent() {
-        const bool negative = Accept('-');
-        if (!negative) Accept('+');
-        int exponent = 0;
-        for (; !AtEnd() && IsDigit(text_[pos_]); ++pos_) {
-            if (exponent >= kExponentDigitLimit) return std::nullopt;
-            exponent = exponent * 10 + (text_[pos_] - '0');
-        }
-        return negative ? -exponent : exponent;
+    static bool IsEightDigits(std::uint64_t chunk) {
+        return ((chunk & 0xF0F0F0F0F0F0F0F0) |
+                (((chunk + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
     }
 
-    Extended Scale(long long power) const {
-        const Extended gathered = exact_ ? static_cast<Extended>(integer_) : extended_;
-        if (power <= -(kMaxScalePower + 1)) return 0;
-        return ScaleByPowerOfTen(gathered, static_cast<int>(power));
+    // The value of eight ASCII digits, the first in the lowest byte.
+    static std::uint64_t EightDigitsValue(std::uint64_t chunk) {
+        chunk -= 0x3030303030303030;
+        chunk = (chunk * 10) + (chunk >> 8);
+        chunk = (((chunk & 0x000000FF000000FF) * 0x000F424000000064) +
+                 (((chunk >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+                32;
+        return chunk;
     }
 
-    std::string_view text_;
-    std::string_view separator_;
-    std::size_t pos_ = 0;
     bool exact_ = true;
     std::uint64_t integer_ = 0;
     Extended extended_ = 0;
-    long long fractionDigits_ = 0;
 };
+
+bool StartsWith(const char* p, const char* end, std::string_view prefix) {
+    if (prefix.size() == 1) return p != end && *p == prefix.front();
+    return static_cast<std::size_t>(end - p) >= prefix.size() &&
+           std::memcmp(p, prefix.data(), prefix.size()) == 0;
+}
+
+const char* SkipSpaces(const char* p, const char* end) {
+    while (p != end && *p == ' ') ++p;
+    return p;
+}
+
+// Reads exponent digits while the exponent is below 500; nullptr when a further digit follows.
+const char* ReadExponent(const char* p, const char* end, int& exponent) {
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    int magnitude = 0;
+    for (; p != end && IsDigit(*p); ++p) {
+        if (magnitude >= kExponentDigitLimit) return nullptr;
+        magnitude = magnitude * 10 + (*p - '0');
+    }
+    exponent = negative ? -magnitude : magnitude;
+    return p;
+}
+
+std::optional<Extended> ParseReal(std::string_view text, std::string_view separator) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    p = SkipSpaces(p, end);
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+
+    DigitGatherer digits;
+    const char* const wholeStart = p;
+    p = digits.Gather(p, end);
+    const bool hasDigits = p != wholeStart;
+    const bool hasSeparator = !separator.empty() && StartsWith(p, end, separator);
+    long long fractionDigits = 0;
+    if (hasSeparator) {
+        const char* const fractionStart = p + separator.size();
+        p = digits.Gather(fractionStart, end);
+        fractionDigits = p - fractionStart;
+    }
+    if (!hasDigits && !hasSeparator) return std::nullopt;
+
+    int exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        p = ReadExponent(p + 1, end, exponent);
+        if (p == nullptr) return std::nullopt;
+    }
+    if (SkipSpaces(p, end) != end) return std::nullopt;
+
+    const long long power = exponent - fractionDigits;
+    const Extended magnitude =
+        power < -kMaxScalePower ? 0 : ScaleByPowerOfTen(digits.Value(), static_cast<int>(power));
+    if (std::isinf(magnitude)) return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
 
 // |value| = 0.d1 d2 ... × 10^exponent, with at most 15 digits and no trailing zeros.
 struct DecimalDigits {
@@ -119,21 +145,53 @@ struct DecimalDigits {
     int exponent;
 };
 
+// floor(log2(magnitude)) for a positive finite value, read off the extended format's exponent.
+int BinaryExponent(Extended magnitude) {
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8, 2);
+    const int biased = signAndExponent & 0x7FFF;
+    return biased != 0 ? biased - 16383 : ilogbl(magnitude);  // ilogbl for extended subnormals
+}
+
+// value rounded to an integer in the current rounding mode (nearest, ties to even); the x87
+// store does it in one step.
+std::int64_t RoundToInteger(Extended value) {
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
+    return result;
+}
+
+// y / 10 rounded to an integer, ties to even; the same as rounding the extended quotient, whose
+// fraction keeps at least four bits for y below 2^64.
+std::uint64_t RoundedTenth(std::uint64_t y) {
+    const std::uint64_t quotient = y / 10;
+    const std::uint64_t remainder = y % 10;
+    return quotient + (remainder > 5 || (remainder == 5 && (quotient & 1) != 0) ? 1 : 0);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 DecimalDigits EighteenDigits(Extended magnitude) {
-    int exponent = ((ilogbl(magnitude) * 19728) >> 16) + 1;
-    Extended scaled = nearbyintl(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent));
-    if (scaled >= 1e18L) {
-        scaled = nearbyintl(scaled / 10);
+    constexpr std::uint64_t kLowest = 100000000000000000;  // 10^17
+    constexpr std::uint64_t kBeyond = 10 * kLowest;        // 10^18
+    int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
+    // The estimate is at most one too low or too high, so y stays below 2.4 × 10^18 < 2^63.
+    auto y = static_cast<std::uint64_t>(
+        RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent)));
+    if (y >= kBeyond) {
+        y = RoundedTenth(y);
         ++exponent;
     }
-    if (scaled < 1e17L) {
-        scaled = scaled * 10;
+    if (y < kLowest) {
+        y *= 10;
         --exponent;
     }
-    auto integer = static_cast<std::uint64_t>(scaled);
     DecimalDigits result{{}, kWorkingDigits, exponent};
-    for (int i = kWorkingDigits - 1; i >= 0; --i, integer /= 10) {
-        result.digits[i] = static_cast<char>('0' + integer % 10);
+    for (int i = kWorkingDigits - 2; i >= 0; i -= 2, y /= 100) {
+        std::memcpy(result.digits + i, kDigitPairs + 2 * (y % 100), 2);
     }
     return result;
 }
@@ -211,7 +269,7 @@ void WriteScientific(TextWriter& out, const DecimalDigits& d, std::string_view s
 }  // namespace
 
 Extended StrToFloat(std::string_view text, std::string_view separator) {
-    if (const auto value = RealTextParser(text, separator).Parse()) return *value;
+    if (const auto value = ParseReal(text, separator)) return *value;
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 

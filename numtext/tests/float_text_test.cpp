@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "numtext/errors.h"
@@ -76,6 +77,23 @@ TEST(StrToFloat, AcceptedTextsGiveTheGatheredAndScaledValue) {
     for (const auto& c : cases) {
         EXPECT_EQ(StrToFloat(c.text, c.separator), c.value)
             << '"' << c.text.substr(0, 40) << "\" with " << c.separator;
+    }
+}
+
+TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
+    // Up to 19 digits gather exactly and 10^k for k <= 27 is exact, so one rounded operation
+    // gives the correctly rounded value, which the C library's reading also gives.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 19);
+        std::string digits;
+        for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % (length + 1));
+        const int power = static_cast<int>(random() % 55) - 27;
+        const int exponent = power + (length - point);  // the fraction digits lower the power
+        const std::string text =
+            digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
+        EXPECT_EQ(StrToFloat(text, "."), std::strtold(text.c_str(), nullptr)) << text;
     }
 }
 
