@@ -1,16 +1,22 @@
 #include "numtext/decimal_separator.h"
 
+#include <cstring>
+#include <stdexcept>
+
 namespace numtext {
 namespace {
-
-std::string& CurrentSeparator() {
-    static std::string separator = ".";
-    return separator;
-}
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
+
+void SetDecimalSeparator(std::string_view separator) {
+    if (!IsSingleCharacter(separator) || separator.size() > kMaxSeparatorBytes) {
+        throw std::invalid_argument("the decimal separator must be one character");
+    }
+    std::memcpy(detail::separatorBytes, separator.data(), separator.size());
+    detail::separatorLength = separator.size();
+}
 
 bool IsSingleCharacter(std::string_view text) {
     std::size_t count = 0;
@@ -18,12 +24,9 @@ bool IsSingleCharacter(std::string_view text) {
     return count == 1;
 }
 
-std::string_view DecimalSeparator() { return CurrentSeparator(); }
-
-void SetDecimalSeparator(std::string_view separator) { CurrentSeparator() = separator; }
-
 std::string SeparatorFromLocaleSetting(std::string_view setting) {
-    return IsSingleCharacter(setting) ? std::string(setting) : std::string(".");
+    return IsSingleCharacter(setting) && setting.size() <= kMaxSeparatorBytes ? std::string(setting)
+                                                                              : std::string(".");
 }
 
 }  // namespace numtext

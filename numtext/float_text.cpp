@@ -214,19 +214,19 @@ void RoundToShownDigits(DecimalDigits& d) {
 
 class TextWriter {
   public:
-    explicit TextWriter(char* buffer) : start_(buffer), end_(buffer) {}
+    explicit TextWriter(char* buffer) : end_(buffer) {}
     void Put(char c) { *end_++ = c; }
     void Put(std::string_view text) {
+        if (text.size() == 1) return Put(text.front());  // the usual separator, without a call
         std::memcpy(end_, text.data(), text.size());
         end_ += text.size();
     }
     void Repeat(char c, int count) {
         for (int i = 0; i < count; ++i) Put(c);
     }
-    std::size_t Length() const { return static_cast<std::size_t>(end_ - start_); }
+    char* End() const { return end_; }
 
   private:
-    char* start_;
     char* end_;
 };
 
@@ -273,15 +273,14 @@ Extended StrToFloat(std::string_view text, std::string_view separator) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-std::size_t FormatFloat(char (&buffer)[kMaxFloatTextLength], Extended value,
-                        std::string_view separator) {
+char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
     if (separator.size() > kMaxSeparatorBytes) {
         throw std::invalid_argument("decimal separator longer than one character");
     }
     TextWriter out(buffer);
     if (value == 0) {
         out.Put('0');
-        return out.Length();
+        return out.End();
     }
     if (std::signbit(value)) out.Put('-');
     DecimalDigits digits = EighteenDigits(std::fabs(value));
@@ -291,7 +290,7 @@ std::size_t FormatFloat(char (&buffer)[kMaxFloatTextLength], Extended value,
     } else {
         WriteScientific(out, digits, separator);
     }
-    return out.Length();
+    return out.End();
 }
 
 std::string FloatToStr(Extended value, std::string_view separator) {

@@ -18,13 +18,11 @@ Extended StrToFloat(std::string_view text, std::string_view separator = DecimalS
 // At most 15 significant digits, fixed notation from 0.0001 up to below 1E15, else scientific.
 std::string FloatToStr(Extended value, std::string_view separator = DecimalSeparator());
 
-// A separator is one character: at most 4 bytes of UTF-8.
-inline constexpr std::size_t kMaxSeparatorBytes = 4;
 // Room for the longest text FloatToStr can produce.
 inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes;
 
-// FloatToStr's text written into buffer, without allocating; returns its length.
-std::size_t FormatFloat(char (&buffer)[kMaxFloatTextLength], Extended value,
-                        std::string_view separator = DecimalSeparator());
+// FloatToStr's text written from out on, which must have room for kMaxFloatTextLength
+// characters; returns the end of the text.
+char* FormatFloat(char* out, Extended value, std::string_view separator = DecimalSeparator());
 
 }  // namespace numtext

@@ -75,6 +75,9 @@ std::int32_t StrToInt(std::string_view text) {
     throw EConvertError("''" + std::string(text) + "'' is not a valid integer value");
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+    char buffer[kMaxIntTextLength];
+    return std::string(buffer, FormatInt(buffer, value));
+}
 
 }  // namespace numtext

@@ -5,7 +5,7 @@
 #include "numtext/float_text.h"
 #include "numtext/int_text.h"
 #include "numtext/real_store.h"
-#include "solver/report_line.h"
+#include "solver/line_builder.h"
 
 namespace solver {
 namespace {
@@ -21,19 +21,16 @@ void EnterOrder(SolverWorkspace& ws, Prompter& prompter, Report& report) {
     } while (!(ws.N > 0 && ws.N < MaxEquations + 1));
 }
 
-std::string CoefficientPrompt(int i, int j) {
-    return "a[" + numtext::IntToStr(i) + "," + numtext::IntToStr(j) + "]";
-}
-
 }  // namespace
 
 void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report) {
     EnterOrder(ws, prompter, report);
     report.AddLine(kMatrixLine);
+    LineBuilder prompt;
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
-            const std::string answer =
-                prompter.InputBox(kCoefficientCaption, CoefficientPrompt(i, j), "");
+            prompt.Start().Text("a[").Integer(i).Text(",").Integer(j).Text("]");
+            const std::string answer = prompter.InputBox(kCoefficientCaption, prompt.View(), "");
             numtext::StoreReal(ws.A[i][j], numtext::StrToFloat(answer));
         }
         ws.RowOrder[i] = i;
@@ -43,7 +40,7 @@ void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report) 
 }
 
 void ListEnteredMatrix(const SolverWorkspace& ws, Report& report) {
-    ReportLine line;
+    LineBuilder line;
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
             report.AddLine(

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "numtext/real_store.h"
-#include "solver/report_line.h"
+#include "solver/line_builder.h"
 
 namespace solver {
 namespace {
@@ -57,7 +57,7 @@ void FactorizeLU(SolverWorkspace& ws) {
 
 void ListFactors(const SolverWorkspace& ws, Report& report) {
     report.AddLine("Matrizes L e U");
-    ReportLine line;
+    LineBuilder line;
     for (int i = 1; i <= ws.N; ++i) {
         for (int c = 1; c < i; ++c) {
             report.AddLine("1");

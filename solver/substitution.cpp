@@ -2,7 +2,7 @@
 
 #include "numtext/float_text.h"
 #include "numtext/real_store.h"
-#include "solver/report_line.h"
+#include "solver/line_builder.h"
 
 namespace solver {
 namespace {
@@ -13,7 +13,7 @@ using numtext::StoreReal;
 constexpr std::string_view kRightHandSideCaption = "b[i]";
 
 void ListVector(const double* vector, int n, Report& report) {
-    ReportLine line;
+    LineBuilder line;
     for (int i = 1; i <= n; ++i) report.AddLine(line.Start().Real(vector[i]).Text("  ").View());
 }
 
@@ -62,7 +62,7 @@ void SolveBack(SolverWorkspace& ws) {
 
 void ListRoots(const SolverWorkspace& ws, Report& report) {
     report.AddLine("Raizes Calculadas");
-    ReportLine line;
+    LineBuilder line;
     for (int j = 1; j <= ws.N; ++j) {
         report.AddLine(
             line.Start().Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").View());

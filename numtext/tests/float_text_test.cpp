@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "numtext/errors.h"
@@ -237,6 +238,15 @@ TEST(FloatToStr, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ(StrToFloat("2,5"), 2.5L);
     SetDecimalSeparator(".");
     EXPECT_EQ(FloatToStr(1.5), "1.5");
+}
+
+TEST(DecimalSeparator, SetterTakesOneCharacterOnly) {
+    EXPECT_THROW(SetDecimalSeparator(""), std::invalid_argument);
+    EXPECT_THROW(SetDecimalSeparator(",,"), std::invalid_argument);
+    SetDecimalSeparator("\xD9\xAB");
+    EXPECT_EQ(DecimalSeparator(), "\xD9\xAB");
+    SetDecimalSeparator(".");
+    EXPECT_EQ(DecimalSeparator(), ".");
 }
 
 TEST(DecimalSeparator, LocaleSettingOfOneCharacterElseFullStop) {
