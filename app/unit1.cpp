@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app/input_box.h"
 #include "app/program_font.h"
@@ -21,25 +23,37 @@ constexpr QRect kMemo1Geometry(0, 0, 577, 593);
 constexpr QRect kButton1Geometry(600, 8, 193, 65);
 constexpr QRect kButton2Geometry(600, 104, 193, 81);
 
+// The report of a run: lines are collected while the run computes and put into Memo1 together
+// before each prompt and at the end. No event is processed in between, so the user sees the
+// same as with one AddLine per line, at a fraction of the cost.
+class MemoReport : public solver::Report {
+  public:
+    explicit MemoReport(TForm1& form) : form_(form) {}
+
+    void AddLine(std::string_view text) override { pending_.emplace_back(text); }
+
+    void Flush() {
+        form_.AddLines(pending_);
+        pending_.clear();
+    }
+
+  private:
+    TForm1& form_;
+    std::vector<std::string> pending_;
+};
+
 class DialogPrompter : public solver::Prompter {
   public:
-    explicit DialogPrompter(QWidget* owner) : owner_(owner) {}
+    DialogPrompter(QWidget* owner, MemoReport& report) : owner_(owner), report_(report) {}
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
+        report_.Flush();
         return ::InputBox(owner_, caption, prompt, defaultText);
     }
 
   private:
     QWidget* owner_;
-};
-
-class MemoReport : public solver::Report {
-  public:
-    explicit MemoReport(TForm1& form) : form_(form) {}
-    void AddLine(std::string_view text) override { form_.AddLine(text); }
-
-  private:
-    TForm1& form_;
+    MemoReport& report_;
 };
 
 int Scaled(int designed, double scale) { return static_cast<int>(std::lround(designed * scale)); }
@@ -87,13 +101,28 @@ void TForm1::LayOut() {
 }
 
 void TForm1::AddLine(std::string_view text) {
+    const std::string line(text);
+    AddLines({&line, 1});
+}
+
+void TForm1::AddLines(std::span<const std::string> lines) {
+    if (lines.empty()) return;
     QTextDocument* document = Memo1->document();
-    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // An empty last block means the text is empty or ends with a line break.
-    const bool endsWithLineBreak = document->lastBlock().length() == 1;
+    bool endsWithLineBreak = document->lastBlock().length() == 1;
+    QString appended;
+    for (const std::string& text : lines) {
+        const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (endsWithLineBreak) {
+            appended += line + QLatin1Char('\n');
+        } else {
+            appended += QLatin1Char('\n') + line;
+            endsWithLineBreak = line.isEmpty();
+        }
+    }
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(endsWithLineBreak ? line + QLatin1Char('\n') : QLatin1Char('\n') + line);
+    cursor.insertText(appended);
     Memo1->setTextCursor(cursor);
     Memo1->ensureCursorVisible();
 }
@@ -101,15 +130,18 @@ void TForm1::AddLine(std::string_view text) {
 void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 
 void TForm1::Button2Click() {
-    DialogPrompter prompter(this);
     MemoReport report(*this);
+    DialogPrompter prompter(this, report);
+    std::optional<std::string> error;
     try {
         run_(prompter, report);
     } catch (const numtext::Exception& e) {
-        showError_(this, e.Message());
+        error = e.Message();
     } catch (const std::exception& e) {
-        showError_(this, e.what());
+        error = e.what();
     }
+    report.Flush();  // the report keeps every line written before an error
+    if (error) showError_(this, *error);
 }
 
 void TForm1::changeEvent(QEvent* event) {

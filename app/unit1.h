@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ class TForm1 : public QWidget {
 
     // Appends text as a line of its own at the end of Memo1, with the caret after it.
     void AddLine(std::string_view text);
+    // The same as AddLine for each of the lines in turn, with one change of Memo1.
+    void AddLines(std::span<const std::string> lines);
 
     QPlainTextEdit* Memo1;
     QPushButton* Button1;

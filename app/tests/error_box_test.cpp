@@ -60,8 +60,8 @@ void ErrorBoxTest::ctrlCCopiesCaptionAndText() {
     QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
     const QString rule = "---------------------------\n";
     QCOMPARE(QGuiApplication::clipboard()->text(), rule + ApplicationTitle() + "\n" + rule +
-                                                        "Floating point overflow.\n" + rule +
-                                                        "OK\n" + rule);
+                                                       "Floating point overflow.\n" + rule +
+                                                       "OK\n" + rule);
 }
 
 QTEST_MAIN(ErrorBoxTest)

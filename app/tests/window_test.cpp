@@ -45,6 +45,8 @@ class WindowTest : public QObject {
     void limparEmptiesTheReportOnly();
     void addLineAppendsALineOfItsOwn_data();
     void addLineAppendsALineOfItsOwn();
+    void severalLinesAtOnceAsIfAddedOneByOne();
+    void linesOfARunAreInTheReportWhenAPromptShows();
     void addLineReplacesTheSelectionWithTheCaretAtTheEnd();
     void errorOfARunIsShownAndTheProgramGoesOn();
     void errorBoxIsAnsweredAndTheNextRunWorks();
@@ -132,6 +134,39 @@ void WindowTest::addLineAppendsALineOfItsOwn_data() {
                                             << "typed\na\nb\n";
     QTest::newRow("user text without a line break") << "typed"
                                                     << "typed\na\nb";
+}
+
+void WindowTest::severalLinesAtOnceAsIfAddedOneByOne() {
+    for (const QString before : {"", "typed\n", "typed"}) {
+        TForm1 one(NoRun, ShowErrorBox), batch(NoRun, ShowErrorBox);
+        one.Memo1->setPlainText(before);
+        batch.Memo1->setPlainText(before);
+        const std::vector<std::string> lines = {"a", "", " b "};
+        for (const auto& line : lines) one.AddLine(line);
+        batch.AddLines(lines);
+        QCOMPARE(batch.Memo1->toPlainText(), one.Memo1->toPlainText());
+    }
+}
+
+void WindowTest::linesOfARunAreInTheReportWhenAPromptShows() {
+    QString shownBeforePrompt;
+    TForm1 form(
+        [](solver::Prompter& prompter, solver::Report& report) {
+            report.AddLine("first");
+            report.AddLine("second");
+            prompter.InputBox("caption", "", "");
+            report.AddLine("third");
+        },
+        ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    DialogAnswers answers({[&](QWidget* dialog) {
+        shownBeforePrompt = form.Memo1->toPlainText();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }});
+    form.Button2Click();
+    QCOMPARE(shownBeforePrompt, QString("first\nsecond\n"));
+    QCOMPARE(form.Memo1->toPlainText(), QString("first\nsecond\nthird\n"));
 }
 
 void WindowTest::addLineAppendsALineOfItsOwn() {
