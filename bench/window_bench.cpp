@@ -32,16 +32,10 @@ const std::vector<std::string>& Answers() {
     return answers;
 }
 
-TForm1& Form() {
-    static solver::SolverWorkspace workspace;
-    static TForm1 form(
-        [](solver::Prompter&, solver::Report& report) {
-            PresetAnswers answers(Answers());
-            solver::RunSolve(workspace, answers, report);
-        },
-        ShowErrorBox);
-    return form;
-}
+solver::SolverWorkspace workspace;
+TForm1* form1 = nullptr;  // lives while the application object does
+
+TForm1& Form() { return *form1; }
 
 void RunThroughTheWindow(benchmark::State& state) {
     TForm1& form = Form();
@@ -76,7 +70,14 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     numtext::SetExtendedPrecision();
     QApplication application(argc, argv);
-    Form().show();
+    TForm1 form(
+        [](solver::Prompter&, solver::Report& report) {
+            PresetAnswers answers(Answers());
+            solver::RunSolve(workspace, answers, report);
+        },
+        ShowErrorBox);
+    form1 = &form;
+    form.show();
     QApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,0 +1,30 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/error_box.h"
+#include "solver/solve_run.h"
+
+namespace {
+
+// The one workspace of the program: zero at start, never cleared.
+solver::SolverWorkspace workspace;
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/lu-%1.png").arg(size));
+    return icon;
+}
+
+}  // namespace
+
+std::unique_ptr<TForm1> CreateMainWindow() {
+    ReadDecimalSeparatorFromLocale();
+    QApplication::setWindowIcon(ProgramIcon());
+    return std::make_unique<TForm1>(
+        [](solver::Prompter& prompter, solver::Report& report) {
+            solver::RunSolve(workspace, prompter, report);
+        },
+        ShowErrorBox);
+}
