@@ -87,8 +87,8 @@ class Program:
     def __init__(self, desktop, binary, locale="C.UTF-8"):
         self.desktop = desktop
         env = dict(desktop.env, LC_ALL=locale, LANG=locale)
-        self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
+        self.log = tempfile.TemporaryFile(mode="w+")  # read only when the exit status is wrong
+        self.process = subprocess.Popen([binary], env=env, stdout=self.log, stderr=self.log)
         self.window = wait_for(lambda: next(iter(desktop.windows(MAIN_CAPTION)), None),
                                "the main window")
         self.answered = set()
@@ -175,5 +175,10 @@ class Program:
             window = int(parent, 16)
 
     def close(self):
+        """Closes the window with its close box; the exit status (the output on failure)."""
         run("wmctrl", "-i", "-c", hex(self.window), env=self.desktop.env)
-        return self.process.wait(timeout=TIMEOUT)
+        status = self.process.wait(timeout=TIMEOUT)
+        if status != 0:
+            self.log.seek(0)
+            print(self.log.read()[-4000:])
+        return status
