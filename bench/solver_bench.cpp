@@ -67,18 +67,7 @@ void LapackFactorAndSolve(benchmark::State& state) {
 }
 BENCHMARK(LapackFactorAndSolve);
 
-// Answers from memory; the report only counts what it is given.
-class PresetAnswers : public solver::Prompter {
-  public:
-    explicit PresetAnswers(const std::vector<std::string>& answers) : answers_(answers) {}
-    std::string InputBox(std::string_view, std::string_view, std::string_view) override {
-        return answers_[next_++];
-    }
-
-  private:
-    const std::vector<std::string>& answers_;
-    std::size_t next_ = 0;
-};
+// The report only counts what it is given.
 
 class CountingReport : public solver::Report {
   public:
@@ -97,7 +86,7 @@ void WholeRun(benchmark::State& state) {
     const auto answers = bench::AnswerTexts(TheSystem());
     std::size_t lines = 0;
     for (auto _ : state) {
-        PresetAnswers prompter(answers);
+        bench::PresetAnswers prompter(answers);
         CountingReport report;
         solver::RunSolve(ws, prompter, report);
         lines = report.lines;

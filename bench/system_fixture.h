@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numtext/float_text.h"
+#include "solver/dialogs.h"
 #include "solver/factorization.h"
 #include "solver/workspace.h"
 
@@ -53,5 +54,18 @@ inline std::vector<std::string> AnswerTexts(const System& system) {
     answers.push_back("");
     return answers;
 }
+
+// Answers from memory, in order.
+class PresetAnswers : public solver::Prompter {
+  public:
+    explicit PresetAnswers(const std::vector<std::string>& answers) : answers_(answers) {}
+    std::string InputBox(std::string_view, std::string_view, std::string_view) override {
+        return answers_[next_++];
+    }
+
+  private:
+    const std::vector<std::string>& answers_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace bench

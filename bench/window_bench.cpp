@@ -15,18 +15,6 @@
 
 namespace {
 
-class PresetAnswers : public solver::Prompter {
-  public:
-    explicit PresetAnswers(const std::vector<std::string>& answers) : answers_(answers) {}
-    std::string InputBox(std::string_view, std::string_view, std::string_view) override {
-        return answers_[next_++];
-    }
-
-  private:
-    const std::vector<std::string>& answers_;
-    std::size_t next_ = 0;
-};
-
 const std::vector<std::string>& Answers() {
     static const auto answers = bench::AnswerTexts(bench::RandomRegularSystem(50, 12345));
     return answers;
@@ -72,7 +60,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     TForm1 form(
         [](solver::Prompter&, solver::Report& report) {
-            PresetAnswers answers(Answers());
+            bench::PresetAnswers answers(Answers());
             solver::RunSolve(workspace, answers, report);
         },
         ShowErrorBox);

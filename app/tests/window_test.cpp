@@ -25,6 +25,13 @@ struct RecordedErrors {
 
 void NoRun(solver::Prompter&, solver::Report&) {}
 
+// The program's own solve run on a workspace of the test's.
+TForm1::RunFunction RealRun(solver::SolverWorkspace& workspace) {
+    return [&workspace](solver::Prompter& prompter, solver::Report& report) {
+        solver::RunSolve(workspace, prompter, report);
+    };
+}
+
 DialogAnswer Type(const QString& text) {
     return [text](QWidget* widget) {
         auto* dialog = static_cast<TInputBoxDialog*>(widget);
@@ -214,11 +221,7 @@ void WindowTest::errorOfARunIsShownAndTheProgramGoesOn() {
 
 void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
     solver::SolverWorkspace workspace;
-    TForm1 form(
-        [&workspace](solver::Prompter& prompter, solver::Report& report) {
-            solver::RunSolve(workspace, prompter, report);
-        },
-        ShowErrorBox);
+    TForm1 form(RealRun(workspace), ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QString caption, text;
@@ -253,11 +256,7 @@ void WindowTest::fullRunThroughTheDialogs() {
     numtext::SetDecimalSeparator(",");
     solver::SolverWorkspace workspace;
     std::vector<QString> captions;
-    TForm1 form(
-        [&workspace](solver::Prompter& prompter, solver::Report& report) {
-            solver::RunSolve(workspace, prompter, report);
-        },
-        ShowErrorBox);
+    TForm1 form(RealRun(workspace), ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     std::deque<DialogAnswer> script;
