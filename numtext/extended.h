@@ -1,15 +1,63 @@
 #pragma once
 // The report's arithmetic: every operation rounded to a 64-bit significand with the wide exponent
-// range of the x87 extended format, every stored value rounded to double.
+// range of the x87 extended format, every stored value rounded to double. Where long double is
+// that format the hardware does it; elsewhere, or with LU_SOFT_EXTENDED, a software type that
+// gives the same bits.
 
-#include <limits>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(LU_SOFT_EXTENDED) || LDBL_MANT_DIG != 64
+#define LU_EXTENDED_IN_SOFTWARE 1
+#include "numtext/soft_extended.h"
+#endif
 
 namespace numtext {
 
+#ifdef LU_EXTENDED_IN_SOFTWARE
+
+using Extended = SoftExtended;
+
+inline bool IsInfinite(const Extended& x) { return x.IsInfinite(); }
+inline bool IsNegative(const Extended& x) { return x.IsNegative(); }
+inline Extended Abs(const Extended& x) { return x.Abs(); }
+inline double ToDouble(const Extended& x) { return x.ToDouble(); }
+inline std::int64_t RoundToInteger(const Extended& x) { return x.RoundToInteger(); }
+inline int BinaryExponent(const Extended& x) { return x.BinaryExponent(); }
+inline Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
+    return SoftExtended::FromParts(significand, exponent);
+}
+
+#else
+
 using Extended = long double;
 
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "long double must be the x87 80-bit extended format (64-bit significand) for this "
-              "build; this compiler or processor does not provide it");
+inline bool IsInfinite(Extended x) { return std::isinf(x); }
+inline bool IsNegative(Extended x) { return std::signbit(x); }
+inline Extended Abs(Extended x) { return std::fabs(x); }
+inline double ToDouble(Extended x) { return static_cast<double>(x); }
+
+// Rounded to an integer in the current rounding mode (nearest, ties to even); one x87 store.
+inline std::int64_t RoundToInteger(Extended x) {
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+}
+
+// floor(log2 |x|) for a finite x other than zero, read off the format's exponent field.
+inline int BinaryExponent(Extended x) {
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    const int biased = signAndExponent & 0x7FFF;
+    return biased != 0 ? biased - 16383 : ilogbl(x);  // ilogbl for subnormals
+}
+
+inline Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
+    return std::ldexp(static_cast<Extended>(significand), exponent);
+}
+
+#endif
 
 }  // namespace numtext

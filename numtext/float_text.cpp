@@ -134,7 +134,7 @@ std::optional<Extended> ParseReal(std::string_view text, std::string_view separa
     const long long power = exponent - fractionDigits;
     const Extended magnitude =
         power < -kMaxScalePower ? 0 : ScaleByPowerOfTen(digits.Value(), static_cast<int>(power));
-    if (std::isinf(magnitude)) return std::nullopt;
+    if (IsInfinite(magnitude)) return std::nullopt;
     return negative ? -magnitude : magnitude;
 }
 
@@ -144,22 +144,6 @@ struct DecimalDigits {
     int count;
     int exponent;
 };
-
-// floor(log2(magnitude)) for a positive finite value, read off the extended format's exponent.
-int BinaryExponent(Extended magnitude) {
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8, 2);
-    const int biased = signAndExponent & 0x7FFF;
-    return biased != 0 ? biased - 16383 : ilogbl(magnitude);  // ilogbl for extended subnormals
-}
-
-// value rounded to an integer in the current rounding mode (nearest, ties to even); the x87
-// store does it in one step.
-std::int64_t RoundToInteger(Extended value) {
-    std::int64_t result;
-    asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
-    return result;
-}
 
 // y / 10 rounded to an integer, ties to even; the same as rounding the extended quotient, whose
 // fraction keeps at least four bits for y below 2^64.
@@ -282,8 +266,8 @@ char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
         out.Put('0');
         return out.End();
     }
-    if (std::signbit(value)) out.Put('-');
-    DecimalDigits digits = EighteenDigits(std::fabs(value));
+    if (IsNegative(value)) out.Put('-');
+    DecimalDigits digits = EighteenDigits(Abs(value));
     RoundToShownDigits(digits);
     if (digits.exponent >= -3 && digits.exponent <= 15) {
         WriteFixed(out, digits, separator);

@@ -11,7 +11,7 @@ namespace numtext {
 // Rounds value to double (nearest, ties to even; subnormal or zero below the normal range) and
 // stores it. A value beyond the double range is not stored: EOverflow, target unchanged.
 inline void StoreReal(double& target, Extended value) {
-    const double rounded = static_cast<double>(value);
+    const double rounded = ToDouble(value);
     if (std::isinf(rounded)) throw EOverflow();
     target = rounded;
 }

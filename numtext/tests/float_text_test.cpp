@@ -99,8 +99,8 @@ TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
 }
 
 TEST(StrToFloat, NegativeZeroAndSignsApplyLast) {
-    EXPECT_TRUE(std::signbit(StrToFloat("-0", ".")));
-    EXPECT_TRUE(std::signbit(StrToFloat("-.", ".")));
+    EXPECT_TRUE(IsNegative(StrToFloat("-0", ".")));
+    EXPECT_TRUE(IsNegative(StrToFloat("-.", ".")));
     EXPECT_EQ(StrToFloat("-1e2", "."), -100.0L);
 }
 
