@@ -89,19 +89,16 @@ class ExtendedRounding {
 
 using Rounding = ExtendedRounding;
 
-SoftExtended::SoftExtended(double value) {
+SoftExtended SoftExtended::FromDoubleSlow(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-    if (biased == 0x7FF) {
-        *this = fraction == 0 ? Infinity(negative) : NaN();
-        return;
-    }
+    if (biased == 0x7FF) return fraction == 0 ? Infinity(negative) : NaN();
     const std::uint64_t m = biased == 0 ? fraction : fraction | (1ull << 52);
     const int e = (biased == 0 ? 1 : biased) - 1075;
-    *this = Rounding::ToExtended({negative, U128::From64(m), e});
+    return Rounding::ToExtended({negative, U128::From64(m), e});
 }
 
 SoftExtended::SoftExtended(long double value) {
@@ -128,11 +125,9 @@ SoftExtended SoftExtended::FromParts(std::uint64_t significand, int exponent) {
     return Rounding::ToExtended({false, U128::From64(significand), exponent});
 }
 
-SoftExtended SoftExtended::operator-() const { return {!negative_, biased_, significand_}; }
-
 SoftExtended SoftExtended::Abs() const { return {false, biased_, significand_}; }
 
-SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::AddSlow(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
     if (a.IsInfinite() || b.IsInfinite()) {
         if (a.IsInfinite() && b.IsInfinite() && a.IsNegative() != b.IsNegative()) {
@@ -161,9 +156,7 @@ SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
     return Rounding::ToExtended({x.negative, difference, x.e - 62});
 }
 
-SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return a + -b; }
-
-SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::MultiplySlow(const SoftExtended& a, const SoftExtended& b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
     if (a.IsInfinite() || b.IsInfinite()) {
@@ -213,12 +206,12 @@ bool operator<(const SoftExtended& a, const SoftExtended& b) {
     return a.negative_ ? !magnitudeLess && !magnitudeEqual : magnitudeLess;
 }
 
-double SoftExtended::ToDouble() const {
+double SoftExtended::ToDoubleSlow() const {
     if (IsNaN()) return std::nan("");
     if (IsInfinite()) return negative_ ? -HUGE_VAL : HUGE_VAL;
+    std::uint64_t bits = negative_ ? 1ull << 63 : 0;
     const ExactValue v = Rounding::Unpack(*this);
     const auto r = Rounding::Round(v.m, v.e, false, Rounding::kDouble);
-    std::uint64_t bits = negative_ ? 1ull << 63 : 0;
     if (r.overflow) {
         bits |= 0x7FFull << 52;
     } else if (r.significand >> 52 != 0) {

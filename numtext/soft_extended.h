@@ -5,14 +5,19 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
+
+#include "numtext/wide_integer.h"
 
 namespace numtext {
 
 class SoftExtended {
   public:
     constexpr SoftExtended() = default;
-    SoftExtended(double value);  // exact
+    SoftExtended(double value) {  // exact
+        if (!FromNormalDouble(value)) *this = FromDoubleSlow(value);
+    }
     // Exact for every value with at most 64 significant bits (the test tables spell values so).
     SoftExtended(long double value);
     template <std::integral Integer>
@@ -23,11 +28,17 @@ class SoftExtended {
     // significand × 2^exponent, which must be representable.
     static SoftExtended FromParts(std::uint64_t significand, int exponent);
 
-    friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b);
-    friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b);
-    friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
+        SoftExtended sum;
+        return AddNormal(a, b, sum) ? sum : AddSlow(a, b);
+    }
+    friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) { return a + -b; }
+    friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
+        SoftExtended product;
+        return MultiplyNormal(a, b, product) ? product : MultiplySlow(a, b);
+    }
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b);
-    SoftExtended operator-() const;
+    SoftExtended operator-() const { return {!negative_, biased_, significand_}; }
 
     friend bool operator==(const SoftExtended& a, const SoftExtended& b);
     friend bool operator<(const SoftExtended& a, const SoftExtended& b);
@@ -37,7 +48,10 @@ class SoftExtended {
 
     // Rounded to nearest double, ties to even, subnormal below the normal range; infinity when
     // beyond the double range.
-    double ToDouble() const;
+    double ToDouble() const {
+        double result;
+        return ToNormalDouble(result) ? result : ToDoubleSlow();
+    }
     // Rounded to an integer, ties to even; for |value| below 2^63.
     std::int64_t RoundToInteger() const;
     // floor(log2 |value|) of a finite value other than zero.
@@ -58,7 +72,25 @@ class SoftExtended {
 
   private:
     static constexpr int kMaxBiased = 0x7FFF;
+    static constexpr int kMaxFinite = 0x7FFE;
+    static constexpr int kBias = 16383;
     static constexpr std::uint64_t kTopBit = 1ull << 63;
+
+    static bool IsNormal(int biased) { return biased >= 1 && biased <= kMaxFinite; }
+
+    // The fast paths: normal operands and results. They return false where the general
+    // (slow) paths must decide: subnormals, zeros, infinities, NaN.
+    bool FromNormalDouble(double value);
+    static bool AddNormal(const SoftExtended& a, const SoftExtended& b, SoftExtended& sum);
+    static bool MultiplyNormal(const SoftExtended& a, const SoftExtended& b, SoftExtended& product);
+    bool ToNormalDouble(double& result) const;
+    // Rounds hi:lo (top bit set) to hi, nearest, ties to even; false below the normal range.
+    static bool RoundNormal(std::uint64_t& hi, std::uint64_t lo, bool sticky, int& biased);
+
+    static SoftExtended FromDoubleSlow(double value);
+    static SoftExtended AddSlow(const SoftExtended& a, const SoftExtended& b);
+    static SoftExtended MultiplySlow(const SoftExtended& a, const SoftExtended& b);
+    double ToDoubleSlow() const;
 
     SoftExtended(bool negative, int biased, std::uint64_t significand)
         : negative_(negative), biased_(biased), significand_(significand) {}
@@ -71,5 +103,101 @@ class SoftExtended {
     int biased_ = 0;  // 0 for zero and subnormals, 0x7FFF for infinity and NaN
     std::uint64_t significand_ = 0;
 };
+
+inline bool SoftExtended::FromNormalDouble(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;
+    *this = {(bits >> 63) != 0, biased - 1023 + kBias, (bits << 11) | kTopBit};
+    return true;
+}
+
+inline bool SoftExtended::RoundNormal(std::uint64_t& hi, std::uint64_t lo, bool sticky,
+                                      int& biased) {
+    const bool half = (lo >> 63) != 0;
+    if (half && (sticky || (lo << 1) != 0 || (hi & 1) != 0)) {
+        if (++hi == 0) {
+            hi = kTopBit;
+            ++biased;
+        }
+    }
+    return biased >= 1;
+}
+
+inline bool SoftExtended::AddNormal(const SoftExtended& a, const SoftExtended& b,
+                                    SoftExtended& sum) {
+    if (!IsNormal(a.biased_) || !IsNormal(b.biased_)) return false;
+    const bool aLarger =
+        a.biased_ > b.biased_ || (a.biased_ == b.biased_ && a.significand_ >= b.significand_);
+    const SoftExtended& x = aLarger ? a : b;
+    const SoftExtended& y = aLarger ? b : a;
+    const int distance = x.biased_ - y.biased_;
+    if (distance >= 66) {  // |y| is below a quarter of x's last unit
+        sum = x;
+        return true;
+    }
+    const U128 large{x.significand_, 0};
+    const U128 small = U128{y.significand_, 0}.ShiftedRight(distance);
+    bool sticky = distance > 64 && (y.significand_ & 1) != 0;  // the one bit shifted out
+    int biased = x.biased_;
+    U128 result;
+    if (x.negative_ == y.negative_) {
+        result = large + small;
+        if (result < large) {  // carried out of 128 bits
+            sticky = sticky || (result.lo & 1) != 0;
+            result = result.ShiftedRight(1);
+            result.hi |= kTopBit;
+            ++biased;
+        }
+    } else {
+        result = large - small - U128::From64(sticky ? 1 : 0);
+        if (result.IsZero()) {  // exact cancellation gives +0
+            sum = SoftExtended();
+            return true;
+        }
+        const int shift = 128 - result.BitLength();
+        result = result.ShiftedLeft(shift);
+        biased -= shift;
+    }
+    if (!RoundNormal(result.hi, result.lo, sticky, biased)) return false;
+    sum =
+        biased > kMaxFinite ? Infinity(x.negative_) : SoftExtended(x.negative_, biased, result.hi);
+    return true;
+}
+
+inline bool SoftExtended::MultiplyNormal(const SoftExtended& a, const SoftExtended& b,
+                                         SoftExtended& product) {
+    if (!IsNormal(a.biased_) || !IsNormal(b.biased_)) return false;
+    const bool negative = a.negative_ != b.negative_;
+    U128 full = Multiply64(a.significand_, b.significand_);
+    int biased = a.biased_ + b.biased_ - kBias + 1;
+    if ((full.hi >> 63) == 0) {
+        full = full.ShiftedLeft(1);
+        --biased;
+    }
+    if (!RoundNormal(full.hi, full.lo, false, biased)) return false;
+    product = biased > kMaxFinite ? Infinity(negative) : SoftExtended(negative, biased, full.hi);
+    return true;
+}
+
+inline bool SoftExtended::ToNormalDouble(double& result) const {
+    int leading = biased_ - kBias;
+    if (biased_ == 0 || biased_ > kMaxFinite || leading < -1022 || leading > 1023) return false;
+    std::uint64_t q = significand_ >> 11;
+    const std::uint64_t rest = significand_ & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (q & 1) != 0)) {
+        if (++q >> 53 != 0) {
+            q >>= 1;
+            ++leading;
+        }
+    }
+    if (leading > 1023) return false;  // the slow path gives the infinity
+    const std::uint64_t bits = (negative_ ? kTopBit : 0) |
+                               static_cast<std::uint64_t>(leading + 1023) << 52 |
+                               (q & ((1ull << 52) - 1));
+    std::memcpy(&result, &bits, sizeof result);
+    return true;
+}
 
 }  // namespace numtext

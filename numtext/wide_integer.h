@@ -36,18 +36,33 @@ struct U128 {
     }
 
     constexpr U128 ShiftedLeft(int n) const {
-        if (n == 0) return *this;
         if (n >= 128) return {};
+#ifdef LU_HAVE_INT128
+        return FromBuiltin(ToBuiltin() << n);
+#else
+        if (n == 0) return *this;
         if (n >= 64) return {lo << (n - 64), 0};
         return {(hi << n) | (lo >> (64 - n)), lo << n};
+#endif
     }
 
     constexpr U128 ShiftedRight(int n) const {
-        if (n == 0) return *this;
         if (n >= 128) return {};
+#ifdef LU_HAVE_INT128
+        return FromBuiltin(ToBuiltin() >> n);
+#else
+        if (n == 0) return *this;
         if (n >= 64) return {0, hi >> (n - 64)};
         return {hi >> n, (lo >> n) | (hi << (64 - n))};
+#endif
     }
+
+#ifdef LU_HAVE_INT128
+    constexpr BuiltinU128 ToBuiltin() const { return static_cast<BuiltinU128>(hi) << 64 | lo; }
+    static constexpr U128 FromBuiltin(BuiltinU128 v) {
+        return {static_cast<std::uint64_t>(v >> 64), static_cast<std::uint64_t>(v)};
+    }
+#endif
 
     friend constexpr U128 operator+(U128 a, U128 b) {
         const std::uint64_t lo = a.lo + b.lo;

@@ -14,6 +14,8 @@ echo "== number texts against the standard library"
 "$bench/number_texts_bench" "${repeat[@]}" | grep median
 echo "== solver (order 50) against LAPACK, and a whole run against its parts"
 "$bench/solver_bench" "${repeat[@]}" | grep median
+echo "== the same with the software extended type (compare WholeRun with the line above)"
+"$bench/solver_bench_soft" --benchmark_filter='WholeRun|^FactorAndSolve$' "${repeat[@]}" | grep median
 echo "== a run through the window against one setPlainText of the same report"
 "$bench/window_bench" "${repeat[@]}" | grep median
 echo "== start-up against an empty Qt window (offscreen)"

@@ -12,6 +12,12 @@ cmake --build build-sanitize -j"$jobs"
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# The core once more with the software extended type, as on platforms without the x87 format.
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLU_SOFT_EXTENDED=ON \
+  -DLU_BUILD_GUI=OFF >/dev/null
+cmake --build build-soft -j"$jobs"
+ctest --test-dir build-soft --output-on-failure -j"$jobs"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"

@@ -1,3 +1,6 @@
+#include <type_traits>
+
+#include "numtext/extended.h"
 #include "numtext/fpu_control.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,14 @@ TEST(FpuControl, SetExtendedPrecisionRestoresPrecisionAndRounding) {
     EXPECT_NE(one + tiny, one);
     volatile long double half = 0x1p-64L;
     EXPECT_EQ(one + half, one);
+}
+
+TEST(ExtendedType, IsTheOneTheBuildChose) {
+#ifdef LU_SOFT_EXTENDED
+    EXPECT_TRUE((std::is_same_v<Extended, SoftExtended>));
+#else
+    EXPECT_TRUE((std::is_same_v<Extended, long double>));
+#endif
 }
 
 }  // namespace

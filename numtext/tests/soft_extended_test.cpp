@@ -99,6 +99,13 @@ class Operands {
                (Bool() ? 1 : -1) * std::ldexp(static_cast<long double>(random_() % 1024), exponent);
     }
 
+    // A second operand about 2^60 to 2^70 times smaller: the alignment edges of addition.
+    long double Far(long double a) {
+        const int exponent = ilogbl(a == 0 ? 1 : a) - 60 - static_cast<int>(random_() % 11);
+        const long double significand = Bool() ? 1 : static_cast<long double>(Normal()) * 0x1p-63L;
+        return (Bool() ? 1 : -1) * std::ldexp(significand, exponent);
+    }
+
     bool Bool() { return (random_() & 1) != 0; }
 
   private:
@@ -115,7 +122,9 @@ TEST(SoftExtended, ArithmeticMatchesTheX87UnitBitForBit) {
     int failures = 0;
     for (int i = 0; i < kPairs && failures < 20; ++i) {
         const long double a = operands.Next();
-        const long double b = operands.Bool() ? operands.Next() : operands.Near(a);
+        const int kind = static_cast<int>(i % 3);
+        const long double b =
+            kind == 0 ? operands.Next() : kind == 1 ? operands.Near(a) : operands.Far(a);
         const SoftExtended x(a), y(b);
         ASSERT_EQ(ImageOf(x), ImageOf(a));
         const struct {
