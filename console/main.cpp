@@ -1,6 +1,12 @@
 // lu-console: the solve run on standard input and output.
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDIN_FILENO 0
+#else
 #include <unistd.h>
+#endif
 
 #include <iostream>
 #include <string_view>

@@ -18,6 +18,9 @@ cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLU_SOFT_EXTENDED=ON
 cmake --build build-soft -j"$jobs"
 ctest --test-dir build-soft --output-on-failure -j"$jobs"
 
+# The core cross-compiled for Windows, its tests run under wine.
+scripts/test-windows.sh
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"

@@ -64,9 +64,24 @@ def write_png(path, size):
     path.write_bytes(png)
 
 
+def write_ico(path, pngs):
+    """A Windows icon file holding the PNG images as they are."""
+    header = struct.pack("<HHH", 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    entries, images = b"", b""
+    for size, data in pngs:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data),
+                               offset + len(images))
+        images += data
+    path.write_bytes(header + entries + images)
+
+
 if __name__ == "__main__":
     out = ROOT / "app" / "icons"
     out.mkdir(parents=True, exist_ok=True)
     write_svg(out / "lu.svg")
-    for size in (16, 32, 48, 64, 256):
+    sizes = (16, 32, 48, 64, 256)
+    for size in sizes:
         write_png(out / f"lu-{size}.png", size)
+    write_ico(ROOT / "app" / "windows" / "lu.ico",
+              [(size, (out / f"lu-{size}.png").read_bytes()) for size in sizes])

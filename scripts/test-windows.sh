@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Cross-compiles the core (numtext, solver, lu-console and their tests) for 64-bit Windows with
+# mingw-w64 and runs the tests under wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export WINEDEBUG=-all WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wineprefix}
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF >/dev/null
+cmake --build build-windows -j"$(nproc)"
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
