@@ -115,12 +115,13 @@ inline bool SoftExtended::FromNormalDouble(double value) {
 
 inline bool SoftExtended::RoundNormal(std::uint64_t& hi, std::uint64_t lo, bool sticky,
                                       int& biased) {
+    // Without branches on the data: half a unit or more decides, ties go to the even one.
     const bool half = (lo >> 63) != 0;
-    if (half && (sticky || (lo << 1) != 0 || (hi & 1) != 0)) {
-        if (++hi == 0) {
-            hi = kTopBit;
-            ++biased;
-        }
+    const bool up = half && (sticky || (lo << 1) != 0 || (hi & 1) != 0);
+    hi += up ? 1 : 0;
+    if (hi == 0) {  // carried into a new leading bit
+        hi = kTopBit;
+        ++biased;
     }
     return biased >= 1;
 }
@@ -128,41 +129,35 @@ inline bool SoftExtended::RoundNormal(std::uint64_t& hi, std::uint64_t lo, bool 
 inline bool SoftExtended::AddNormal(const SoftExtended& a, const SoftExtended& b,
                                     SoftExtended& sum) {
     if (!IsNormal(a.biased_) || !IsNormal(b.biased_)) return false;
-    const bool aLarger =
-        a.biased_ > b.biased_ || (a.biased_ == b.biased_ && a.significand_ >= b.significand_);
-    const SoftExtended& x = aLarger ? a : b;
-    const SoftExtended& y = aLarger ? b : a;
+    const bool aFirst = a.biased_ >= b.biased_;
+    const SoftExtended& x = aFirst ? a : b;
+    const SoftExtended& y = aFirst ? b : a;
     const int distance = x.biased_ - y.biased_;
     if (distance >= 66) {  // |y| is below a quarter of x's last unit
         sum = x;
         return true;
     }
-    const U128 large{x.significand_, 0};
-    const U128 small = U128{y.significand_, 0}.ShiftedRight(distance);
-    bool sticky = distance > 64 && (y.significand_ & 1) != 0;  // the one bit shifted out
-    int biased = x.biased_;
-    U128 result;
-    if (x.negative_ == y.negative_) {
-        result = large + small;
-        if (result < large) {  // carried out of 128 bits
-            sticky = sticky || (result.lo & 1) != 0;
-            result = result.ShiftedRight(1);
-            result.hi |= kTopBit;
-            ++biased;
-        }
-    } else {
-        result = large - small - U128::From64(sticky ? 1 : 0);
-        if (result.IsZero()) {  // exact cancellation gives +0
-            sum = SoftExtended();
-            return true;
-        }
-        const int shift = 128 - result.BitLength();
-        result = result.ShiftedLeft(shift);
-        biased -= shift;
+    // Two's complement with the significands at bit 125: room for the sign and a carry, and
+    // 62 guard bits; bits of y shifted out are kept as one in its lowest bit.
+    const U128 large{x.significand_ >> 2, x.significand_ << 62};
+    U128 small = U128{y.significand_ >> 2, y.significand_ << 62}.ShiftedRight(distance);
+    if (distance > 62 && (y.significand_ & ((1ull << (distance - 62)) - 1)) != 0) small.lo |= 1;
+    const auto negated = [](U128 v, bool negate) {
+        const std::uint64_t mask = negate ? ~0ull : 0;
+        return U128{v.hi ^ mask, v.lo ^ mask} + U128::From64(negate ? 1 : 0);
+    };
+    U128 result = negated(large, x.negative_) + negated(small, y.negative_);
+    const bool negative = (result.hi >> 63) != 0;
+    result = negated(result, negative);
+    if (result.IsZero()) {  // exact cancellation gives +0
+        sum = SoftExtended();
+        return true;
     }
-    if (!RoundNormal(result.hi, result.lo, sticky, biased)) return false;
-    sum =
-        biased > kMaxFinite ? Infinity(x.negative_) : SoftExtended(x.negative_, biased, result.hi);
+    const int shift = 128 - result.BitLength();
+    result = result.ShiftedLeft(shift);
+    int biased = x.biased_ + 2 - shift;
+    if (!RoundNormal(result.hi, result.lo, false, biased)) return false;
+    sum = biased > kMaxFinite ? Infinity(negative) : SoftExtended(negative, biased, result.hi);
     return true;
 }
 
@@ -171,11 +166,9 @@ inline bool SoftExtended::MultiplyNormal(const SoftExtended& a, const SoftExtend
     if (!IsNormal(a.biased_) || !IsNormal(b.biased_)) return false;
     const bool negative = a.negative_ != b.negative_;
     U128 full = Multiply64(a.significand_, b.significand_);
-    int biased = a.biased_ + b.biased_ - kBias + 1;
-    if ((full.hi >> 63) == 0) {
-        full = full.ShiftedLeft(1);
-        --biased;
-    }
+    const int shift = static_cast<int>((full.hi >> 63) ^ 1);  // the product has 127 or 128 bits
+    full = full.ShiftedLeft(shift);
+    int biased = a.biased_ + b.biased_ - kBias + 1 - shift;
     if (!RoundNormal(full.hi, full.lo, false, biased)) return false;
     product = biased > kMaxFinite ? Infinity(negative) : SoftExtended(negative, biased, full.hi);
     return true;
