@@ -1,5 +1,6 @@
 #include "numtext/float_text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,9 @@ class DigitGatherer {
         }
         return p;
     }
+
+    static_assert(std::endian::native == std::endian::little,
+                  "eight digits are read as one little-endian word");
 
     static bool IsEightDigits(std::uint64_t chunk) {
         return ((chunk & 0xF0F0F0F0F0F0F0F0) |
