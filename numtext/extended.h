@@ -19,6 +19,8 @@ namespace numtext {
 #ifdef LU_EXTENDED_IN_SOFTWARE
 
 using Extended = SoftExtended;
+// Constants of the type: computed at start-up.
+#define LU_EXTENDED_CONSTANT inline const
 
 inline bool IsInfinite(const Extended& x) { return x.IsInfinite(); }
 inline bool IsNegative(const Extended& x) { return x.IsNegative(); }
@@ -33,6 +35,8 @@ inline Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
 #else
 
 using Extended = long double;
+// Constants of the type: computed by the compiler.
+#define LU_EXTENDED_CONSTANT inline constexpr
 
 inline bool IsInfinite(Extended x) { return std::isinf(x); }
 inline bool IsNegative(Extended x) { return std::signbit(x); }
@@ -54,8 +58,19 @@ inline int BinaryExponent(Extended x) {
     return biased != 0 ? biased - 16383 : ilogbl(x);  // ilogbl for subnormals
 }
 
-inline Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
-    return std::ldexp(static_cast<Extended>(significand), exponent);
+// 2^exponent by squaring: every step is an exact power of two, so this can run at compile time.
+constexpr Extended PowerOfTwo(int exponent) {
+    Extended result = 1;
+    Extended factor = exponent < 0 ? 0.5L : 2.0L;
+    for (int n = exponent < 0 ? -exponent : exponent; n != 0; n >>= 1) {
+        if ((n & 1) != 0) result *= factor;
+        if (n > 1) factor *= factor;
+    }
+    return result;
+}
+
+constexpr Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
+    return static_cast<Extended>(significand) * PowerOfTwo(exponent);
 }
 
 #endif

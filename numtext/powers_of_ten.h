@@ -12,7 +12,7 @@ namespace detail {
 
 // Each entry is the extended value nearest to its power of ten (significand × 2^exponent, as
 // tools/extended_model.py computes it exactly), never a product of smaller powers.
-inline const Extended kUnits[32] = {
+LU_EXTENDED_CONSTANT Extended kUnits[32] = {
     ExtendedFromParts(0x8000000000000000, -63), ExtendedFromParts(0xA000000000000000, -60),
     ExtendedFromParts(0xC800000000000000, -57), ExtendedFromParts(0xFA00000000000000, -54),
     ExtendedFromParts(0x9C40000000000000, -50), ExtendedFromParts(0xC350000000000000, -47),
@@ -29,7 +29,7 @@ inline const Extended kUnits[32] = {
     ExtendedFromParts(0xA56FA5B99019A5C8, 23),  ExtendedFromParts(0xCECB8F27F4200F3A, 26),
     ExtendedFromParts(0x813F3978F8940984, 30),  ExtendedFromParts(0xA18F07D736B90BE5, 33),
     ExtendedFromParts(0xC9F2C9CD04674EDF, 36),  ExtendedFromParts(0xFC6F7C4045812296, 39)};
-inline const Extended kThirtyTwos[16] = {
+LU_EXTENDED_CONSTANT Extended kThirtyTwos[16] = {
     ExtendedFromParts(0x8000000000000000, -63),  ExtendedFromParts(0x9DC5ADA82B70B59E, 43),
     ExtendedFromParts(0xC2781F49FFCFA6D5, 149),  ExtendedFromParts(0xEFB3AB16C59B14A3, 255),
     ExtendedFromParts(0x93BA47C980E98CE0, 362),  ExtendedFromParts(0xB616A12B7FE617AA, 468),
@@ -38,7 +38,7 @@ inline const Extended kThirtyTwos[16] = {
     ExtendedFromParts(0x81842F29F2CCE376, 1000), ExtendedFromParts(0x9FA42700DB900AD2, 1106),
     ExtendedFromParts(0xC4C5E310AEF8AA17, 1212), ExtendedFromParts(0xF28A9C07E9B09C59, 1318),
     ExtendedFromParts(0x957A4AE1EBF7F3D4, 1425), ExtendedFromParts(0xB83ED8DC0795A262, 1531)};
-inline const Extended kFiveTwelves[10] = {
+LU_EXTENDED_CONSTANT Extended kFiveTwelves[10] = {
     ExtendedFromParts(0x8000000000000000, -63),   ExtendedFromParts(0xE319A0AEA60E91C7, 1637),
     ExtendedFromParts(0xC976758681750C17, 3338),  ExtendedFromParts(0xB2B8353B3993A7E4, 5039),
     ExtendedFromParts(0x9E8B3B5DC53D5DE5, 6740),  ExtendedFromParts(0x8CA554C020A1F0A6, 8441),

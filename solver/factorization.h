@@ -9,7 +9,8 @@ namespace solver {
 
 // The extended value nearest to 0.01, just below the double nearest to it: a pivot counts as
 // zero unless its magnitude exceeds it.
-inline const numtext::Extended PivotTolerance = numtext::ExtendedFromParts(0xA3D70A3D70A3D70A, -70);
+LU_EXTENDED_CONSTANT numtext::Extended PivotTolerance =
+    numtext::ExtendedFromParts(0xA3D70A3D70A3D70A, -70);
 
 inline bool ExceedsPivotTolerance(double magnitude) {
     return static_cast<numtext::Extended>(magnitude) > PivotTolerance;
