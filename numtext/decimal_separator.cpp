@@ -11,7 +11,7 @@ bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 
 }  // namespace
 
 void SetDecimalSeparator(std::string_view separator) {
-    if (!IsSingleCharacter(separator) || separator.size() > kMaxSeparatorBytes) {
+    if (!IsSingleCharacter(separator)) {
         throw std::invalid_argument("the decimal separator must be one character");
     }
     std::memcpy(detail::separatorBytes, separator.data(), separator.size());
@@ -21,12 +21,11 @@ void SetDecimalSeparator(std::string_view separator) {
 bool IsSingleCharacter(std::string_view text) {
     std::size_t count = 0;
     for (char byte : text) count += IsUtf8Continuation(byte) ? 0 : 1;
-    return count == 1;
+    return count == 1 && text.size() <= kMaxSeparatorBytes;
 }
 
 std::string SeparatorFromLocaleSetting(std::string_view setting) {
-    return IsSingleCharacter(setting) && setting.size() <= kMaxSeparatorBytes ? std::string(setting)
-                                                                              : std::string(".");
+    return IsSingleCharacter(setting) ? std::string(setting) : std::string(".");
 }
 
 }  // namespace numtext

@@ -23,7 +23,7 @@ inline std::string_view DecimalSeparator() {
 // Sets the separator; throws std::invalid_argument unless it is one character.
 void SetDecimalSeparator(std::string_view separator);
 
-// True for a text of exactly one UTF-8 character.
+// True for a text of exactly one UTF-8 character (at most kMaxSeparatorBytes bytes).
 bool IsSingleCharacter(std::string_view text);
 
 // The separator to use for a locale's setting: the setting itself when it is one character,
