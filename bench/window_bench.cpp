@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
-#include "app/error_box.h"
-#include "app/unit1.h"
+#include "qt/error_box.h"
+#include "qt/unit1.h"
 #include "bench/system_fixture.h"
 #include "numtext/fpu_control.h"
 #include "solver/solve_run.h"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build >/dev/null
 cmake --build build --target lu -j"$(nproc)"
-python3 tests/e2e/operate_window.py build/app/Lu --screenshot docs/screenshot.png
+python3 tests/e2e/operate_window.py build/qt/Lu --screenshot docs/screenshot.png

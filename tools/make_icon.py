@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's icon: a 4 x 4 matrix split into its L and U factors.
 
-Writes app/icons/lu.svg and app/icons/lu-<size>.png from the same geometry.
+Writes icons/lu.svg and icons/lu-<size>.png from the same geometry.
     python3 tools/make_icon.py
 """
 import pathlib
@@ -77,11 +77,11 @@ def write_ico(path, pngs):
 
 
 if __name__ == "__main__":
-    out = ROOT / "app" / "icons"
+    out = ROOT / "icons"
     out.mkdir(parents=True, exist_ok=True)
     write_svg(out / "lu.svg")
     sizes = (16, 32, 48, 64, 256)
     for size in sizes:
         write_png(out / f"lu-{size}.png", size)
-    write_ico(ROOT / "app" / "windows" / "lu.ico",
+    write_ico(ROOT / "win32" / "lu.ico",
               [(size, (out / f"lu-{size}.png").read_bytes()) for size in sizes])

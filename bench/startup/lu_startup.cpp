@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/program.h"
+#include "qt/program.h"
 #include "bench/startup/quit_when_idle.h"
 #include "numtext/fpu_control.h"
 

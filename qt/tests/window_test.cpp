@@ -5,10 +5,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/error_box.h"
-#include "app/input_box.h"
-#include "app/tests/dialog_answers.h"
-#include "app/unit1.h"
+#include "qt/error_box.h"
+#include "qt/input_box.h"
+#include "qt/tests/dialog_answers.h"
+#include "qt/unit1.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"

@@ -1,9 +1,9 @@
-#include "app/program.h"
+#include "qt/program.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "app/error_box.h"
+#include "qt/error_box.h"
 #include "solver/solve_run.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/unit1.h"
+#include "qt/unit1.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/input_box.h"
-#include "app/program_font.h"
+#include "qt/input_box.h"
+#include "qt/program_font.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/program.h"
+#include "qt/program.h"
 #include "numtext/fpu_control.h"
 
 int main(int argc, char* argv[]) {

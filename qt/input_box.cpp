@@ -1,4 +1,4 @@
-#include "app/input_box.h"
+#include "qt/input_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/program_font.h"
+#include "qt/program_font.h"
 
 namespace {
 

@@ -4,6 +4,6 @@
 
 #include <memory>
 
-#include "app/unit1.h"
+#include "qt/unit1.h"
 
 std::unique_ptr<TForm1> CreateMainWindow();

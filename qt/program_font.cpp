@@ -1,4 +1,4 @@
-#include "app/program_font.h"
+#include "qt/program_font.h"
 
 QFont ProgramFont() {
     QFont font(QStringLiteral("Tahoma"), 8);

@@ -1,11 +1,11 @@
-#include "app/input_box.h"
+#include "qt/input_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/tests/dialog_answers.h"
+#include "qt/tests/dialog_answers.h"
 
 class InputBoxTest : public QObject {
     Q_OBJECT
