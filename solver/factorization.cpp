@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "numtext/real_store.h"
+#include "numtext/row_operations.h"
 #include "solver/line_builder.h"
 
 namespace solver {
@@ -35,10 +36,7 @@ void EliminateBelow(SolverWorkspace& ws, int c) {
     for (int r = c + 1; r <= ws.N; ++r) {
         double* row = ws.A[r];
         StoreReal(ws.Multiplier, static_cast<Extended>(row[c]) / pivotRow[c]);
-        const Extended multiplier = ws.Multiplier;
-        for (int k = c + 1; k <= ws.N; ++k) {
-            StoreReal(row[k], row[k] - multiplier * pivotRow[k]);
-        }
+        numtext::SubtractMultipleOfRow(row, pivotRow, ws.Multiplier, c + 1, ws.N);
         row[c] = ws.Multiplier;
     }
 }

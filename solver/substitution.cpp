@@ -2,6 +2,7 @@
 
 #include "numtext/float_text.h"
 #include "numtext/real_store.h"
+#include "numtext/row_operations.h"
 #include "solver/line_builder.h"
 
 namespace solver {
@@ -41,9 +42,7 @@ void ListRightHandSide(const SolverWorkspace& ws, Report& report) {
 void SolveForward(SolverWorkspace& ws) {
     for (int i = 1; i <= ws.N; ++i) {
         ws.Sum = 0;
-        for (int j = 1; j < i; ++j) {
-            StoreReal(ws.Sum, ws.Sum + static_cast<Extended>(ws.A[i][j]) * ws.Y[j]);
-        }
+        numtext::AddProducts(ws.Sum, ws.A[i], ws.Y, 1, i - 1);
         StoreReal(ws.Y[i], static_cast<Extended>(ws.ReorderedB[i]) - ws.Sum);
     }
 }
@@ -53,9 +52,7 @@ void SolveBack(SolverWorkspace& ws) {
     StoreReal(ws.X[n], static_cast<Extended>(ws.Y[n]) / ws.A[n][n]);
     for (int i = n - 1; i >= 1; --i) {
         ws.Sum = 0;
-        for (int j = i + 1; j <= n; ++j) {
-            StoreReal(ws.Sum, ws.Sum + static_cast<Extended>(ws.A[i][j]) * ws.X[j]);
-        }
+        numtext::AddProducts(ws.Sum, ws.A[i], ws.X, i + 1, n);
         StoreReal(ws.X[i], (static_cast<Extended>(ws.Y[i]) - ws.Sum) / ws.A[i][i]);
     }
 }

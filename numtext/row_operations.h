@@ -1,0 +1,19 @@
+#pragma once
+// The inner loops of the factorisation and the substitution, on doubles of the workspace, each
+// step evaluated in the extended format and stored as the report's arithmetic says. They are
+// kept here, beside the arithmetic, so that each extended type can give them its fastest form.
+
+namespace numtext {
+
+// row[k] := row[k] − multiplier · pivotRow[k] for k = from .. to: the product rounded to a 64-bit
+// significand, the difference too, then stored to double. Throws EOverflow at the first result
+// beyond the double range; that element and those after it keep their values.
+void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
+                           int to);
+
+// sum := sum + a[j] · x[j] for j = from .. to, term by term: each product rounded to a 64-bit
+// significand, each sum too, then stored to double. Throws EOverflow at the first sum beyond the
+// double range; sum then holds the last sum stored.
+void AddProducts(double& sum, const double* a, const double* x, int from, int to);
+
+}  // namespace numtext
