@@ -13,20 +13,27 @@ from fractions import Fraction
 SIGNIFICAND_BITS = 64
 
 
+def binary_exponent(a):
+    """floor(log2 a) for a positive fraction a."""
+    e = a.numerator.bit_length() - a.denominator.bit_length()
+    return e - 1 if Fraction(2) ** e > a else e
+
+
+def round_to_unit(a, unit):
+    """The positive fraction a rounded to a multiple of unit, nearest, ties to even."""
+    q, r = divmod(a, unit)
+    if r * 2 > unit or (r * 2 == unit and q % 2 == 1):
+        q += 1
+    return q * unit
+
+
 def round_to_bits(x, bits):
     """x rounded to a binary significand of `bits` bits, nearest, ties to even."""
     if x == 0:
         return Fraction(0)
     sign = -1 if x < 0 else 1
-    x = abs(x)
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    if Fraction(2) ** e > x:
-        e -= 1
-    unit = Fraction(2) ** (e - bits + 1)
-    q, r = divmod(x, unit)
-    if r * 2 > unit or (r * 2 == unit and q % 2 == 1):
-        q += 1
-    return sign * q * unit
+    a = abs(x)
+    return sign * round_to_unit(a, Fraction(2) ** (binary_exponent(a) - bits + 1))
 
 
 def ext(x):
@@ -40,18 +47,9 @@ def to_double(x):
         return Fraction(0)
     sign = -1 if x < 0 else 1
     a = abs(x)
-    e = a.numerator.bit_length() - a.denominator.bit_length()
-    if Fraction(2) ** e > a:
-        e -= 1
-    bits = 53 if e >= -1022 else max(0, 53 - (-1022 - e))
-    if bits == 0:
-        unit = Fraction(2) ** -1074
-        q, r = divmod(a, unit)
-        if r * 2 > unit or (r * 2 == unit and q % 2 == 1):
-            q += 1
-        r = q * unit
-    else:
-        r = round_to_bits(a, bits)
+    # Below the normal range the unit stays at the smallest subnormal's, 2^-1074.
+    unit = Fraction(2) ** max(binary_exponent(a) - 52, -1074)
+    r = round_to_unit(a, unit)
     max_double = (2 - Fraction(2) ** -52) * Fraction(2) ** 1023
     return None if r > max_double else sign * r
 

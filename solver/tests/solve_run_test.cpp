@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "solver/tests/scripted_dialogs.h"
+#include "tests/golden/golden_files.h"
 
 namespace solver {
 namespace {
@@ -75,25 +77,23 @@ class SolveRunTest : public ::testing::Test {
     void TearDown() override { numtext::SetDecimalSeparator("."); }
 };
 
-const Lines kWorkedEntry = EntryLines({"2x[1]", "1x[2]", "1x[3]", "  ", "4x[1]", "-6x[2]", "0x[3]",
-                                       "  ", "-2x[1]", "7x[2]", "2x[3]", "  "},
-                                      3);
-const Lines kWorkedFactors = {kFactors, "1", "0,5",    " ", "1",  "-0,5",   " ",  "1", "1",
-                              " ",      " ", "      ", "4", "  ", "-6",     "  ", "0", "  ",
-                              "      ", "4", "  ",     "1", "  ", "      ", "1",  "  "};
-const std::vector<std::string> kWorkedAnswers = {"3",  "2", "1",  "1", "4",
-                                                 "-6", "0", "-2", "7", "2"};
+const std::vector<std::string> kWorkedAnswers = golden::ReadLines("worked-3x3.answers");
+const Lines kWorkedReport = golden::ReadLines("worked-3x3.report");
 
-TEST_F(SolveRunTest, WorkedSystemGivesRootsOneOneTwo) {
-    auto answers = kWorkedAnswers;
-    answers.insert(answers.end(), {"5", "-2", "9"});
-    const auto outcome = RunWith(answers);
+// The worked report split at the request for b: the entry and the factors, which further
+// right-hand sides reuse, and the part for the first right-hand side.
+Lines WorkedEntryAndFactors() {
+    return {kWorkedReport.begin(), std::find(kWorkedReport.begin(), kWorkedReport.end(), kAskB)};
+}
+Lines WorkedRightHandSide() {
+    return {std::find(kWorkedReport.begin(), kWorkedReport.end(), kAskB), kWorkedReport.end()};
+}
+
+TEST_F(SolveRunTest, WorkedSystemGivesTheGoldenReport) {
+    numtext::SetDecimalSeparator(".");
+    const auto outcome = RunWith(kWorkedAnswers);
     EXPECT_EQ(outcome.error, "");
-    EXPECT_EQ(outcome.report, Concat({kWorkedEntry,
-                                      kWorkedFactors,
-                                      {kAskB, kBEntered, "5  ", "-2  ", "9  ", " ", kBReordered,
-                                       "-2  ", "5  ", "9  ", "  ", kRoots, "x[1] = 1 ", " ",
-                                       "x[2] = 1 ", " ", "x[3] = 2 ", " "}}));
+    EXPECT_THAT(outcome.report, ::testing::ElementsAreArray(kWorkedReport));
 }
 
 TEST_F(SolveRunTest, PromptsCarryTheirCaptionsAndTexts) {
@@ -229,14 +229,12 @@ TEST_F(SolveRunTest, HexadecimalOrderAsksForTenByTen) {
 }
 
 TEST_F(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
+    numtext::SetDecimalSeparator(".");
     auto answers = kWorkedAnswers;
-    answers.insert(answers.end(),
-                   {"5", "-2", "9", " sim ", "2", "-2", "3", "s", "0", "0", "0", "NAO"});
+    answers.insert(answers.end(), {" sim ", "2", "-2", "3", "s", "0", "0", "0", "NAO"});
     const auto outcome = RunWith(answers);
     EXPECT_EQ(outcome.error, "");
-    const Lines first = {kAskB,       kBEntered, "5  ",       "-2  ", "9  ",       " ",
-                         kBReordered, "-2  ",    "5  ",       "9  ",  "  ",        kRoots,
-                         "x[1] = 1 ", " ",       "x[2] = 1 ", " ",    "x[3] = 2 ", " "};
+    const Lines first = WorkedRightHandSide();
     const Lines second = {kAskB,       kBEntered, "2  ",       "-2  ", "3  ",        " ",
                           kBReordered, "-2  ",    "2  ",       "3  ",  "  ",         kRoots,
                           "x[1] = 1 ", " ",       "x[2] = 1 ", " ",    "x[3] = -1 ", " "};
@@ -244,15 +242,13 @@ TEST_F(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
                          kBReordered, "0  ",     "0  ",       "0  ", "  ",        kRoots,
                          "x[1] = 0 ", " ",       "x[2] = 0 ", " ",   "x[3] = 0 ", " "};
     EXPECT_THAT(outcome.report, ::testing::ElementsAreArray(
-                                    Concat({kWorkedEntry, kWorkedFactors, first, second, third})));
+                                    Concat({WorkedEntryAndFactors(), first, second, third})));
     EXPECT_EQ(outcome.prompts.back().caption, "Outro vetor B");
 }
 
 TEST_F(SolveRunTest, SecondRunOfSmallerOrderReportsAsOnAFreshStart) {
     SolverWorkspace ws;
-    auto answers = kWorkedAnswers;
-    answers.insert(answers.end(), {"5", "-2", "9"});
-    RunWith(ws, answers);
+    RunWith(ws, kWorkedAnswers);
     const std::vector<std::string> small = {"2", "0", "1", "1", "1", "3", "2"};
     EXPECT_EQ(RunWith(ws, small).report, RunWith(small).report);
     EXPECT_EQ(ws.A[3][3], 1);  // beyond the order in hand, the larger run's values stay

@@ -6,6 +6,7 @@
 import argparse
 import sys
 import traceback
+from pathlib import Path
 
 from desktop import Desktop, Program
 
@@ -16,26 +17,26 @@ ANOTHER = "Outro vetor B"
 TITLE = "Lu"  # the executable's file name is Lu
 
 
-def entry_lines(listing, n):
-    return (["Resolucao de sistemas lineares por Fatoracao LU", ORDER,
-             " Forneca a matriz a ser fatorada (linha a linha)"] + [" "] * n +
-            ["Resolucao de sistemas lineares pela Fatoracao LU", " Matriz fornecida "] + listing)
+GOLDEN = Path(__file__).resolve().parent.parent / "golden"
 
 
-WORKED_REPORT = entry_lines(
-    ["2x[1]", "1x[2]", "1x[3]", "  ", "4x[1]", "-6x[2]", "0x[3]", "  ", "-2x[1]", "7x[2]",
-     "2x[3]", "  "], 3) + [
-    "Matrizes L e U", "1", "0.5", " ", "1", "-0.5", " ", "1", "1", " ", " ",
-    "      ", "4", "  ", "-6", "  ", "0", "  ", "      ", "4", "  ", "1", "  ", "      ", "1", "  ",
-    " Forneca o Vetor B ", " Vetor B na Ordem Inicial", "5  ", "-2  ", "9  ", " ",
-    " Vetor B Reordenado", "-2  ", "5  ", "9  ", "  ", "Raizes Calculadas",
-    "x[1] = 1 ", " ", "x[2] = 1 ", " ", "x[3] = 2 ", " ", ""]
+def golden_lines(name):
+    return (GOLDEN / name).read_text(encoding="utf-8").splitlines()
 
 
 def enter_matrix(program, n, values):
     program.answer(ORDER, str(n))
     for value in values:
         program.answer(COEFFICIENT, value)
+
+
+def solve_order_one(program, coefficient, element):
+    """A run of one equation, with no further right-hand side."""
+    program.click("Executar")
+    program.answer(ORDER, "1")
+    program.answer(COEFFICIENT, coefficient)
+    program.answer(ELEMENT, element)
+    program.answer(ANOTHER, "")
 
 
 def report_lines(program):
@@ -48,14 +49,18 @@ def check_equal(actual, expected, what):
 
 
 def worked_system(program, screenshot=None):
+    """The golden answers typed in; the report shown must be the golden report."""
+    answers = golden_lines("worked-3x3.answers")
+    n = int(answers[0])
     program.click("Executar")
-    enter_matrix(program, 3, ["2", "1", "1", "4", "-6", "0", "-2", "7", "2"])
-    for value in ["5", "-2", "9"]:
+    enter_matrix(program, n, answers[1:1 + n * n])
+    for value in answers[1 + n * n:]:
         program.answer(ELEMENT, value)
     program.cancel(ANOTHER)
     if screenshot:
         program.screenshot(screenshot)
-    check_equal(report_lines(program), WORKED_REPORT, "report of the worked system")
+    check_equal(report_lines(program), golden_lines("worked-3x3.report") + [""],
+                "report of the worked system")
 
 
 def singular_system(program):
@@ -118,11 +123,7 @@ def error_then_second_run(program):
     program.answer(ORDER, "abc")
     check_equal(program.error_box(TITLE), (TITLE, "''abc'' is not a valid integer value."),
                 "error box")
-    program.click("Executar")
-    program.answer(ORDER, "1")
-    program.answer(COEFFICIENT, "5")
-    program.answer(ELEMENT, "10")
-    program.answer(ANOTHER, "")
+    solve_order_one(program, "5", "10")
     lines = report_lines(program)
     check_equal(lines[-3:], ["x[1] = 2 ", " ", ""], "the second run's roots")
     check_equal(lines.count(ORDER), 2, "order lines of both runs kept")
@@ -171,11 +172,7 @@ def comma_locale(desktop, binary):
     check_equal(program.error_box(TITLE), (TITLE, "'1.5' is not a valid floating point value."),
                 "a full stop is rejected")
     program.click("Limpar")
-    program.click("Executar")
-    program.answer(ORDER, "1")
-    program.answer(COEFFICIENT, "1,5")
-    program.answer(ELEMENT, "0,75")
-    program.answer(ANOTHER, "")
+    solve_order_one(program, "1,5", "0,75")
     lines = report_lines(program)
     check_equal("1,5x[1]" in lines and "x[1] = 0,5 " in lines, True, f"comma listing in {lines}")
     check_equal(program.close(), 0, "exit status")
