@@ -111,10 +111,13 @@ SoftExtended::SoftExtended(long double value) {
         *this = Infinity(negative);
         return;
     }
+    // The top 128 bits of the significand, exactly where long double has no more (x87, quad).
     int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1) or 0
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    *this = Rounding::ToExtended({negative, U128::From64(m), exponent - 64});
+    const long double fraction = std::ldexp(std::frexp(std::fabs(value), &exponent), 64);
+    const auto hi = static_cast<std::uint64_t>(fraction);
+    const auto lo =
+        static_cast<std::uint64_t>(std::ldexp(fraction - static_cast<long double>(hi), 64));
+    *this = Rounding::ToExtended({negative, U128{hi, lo}, exponent - 128});
 }
 
 SoftExtended SoftExtended::FromInteger(bool negative, std::uint64_t magnitude) {

@@ -18,7 +18,8 @@ class SoftExtended {
     SoftExtended(double value) {  // exact
         if (!FromNormalDouble(value)) *this = FromDoubleSlow(value);
     }
-    // Exact for every value with at most 64 significant bits (the test tables spell values so).
+    // Rounded to nearest, ties to even: exact for every value with at most 64 significant bits
+    // (the test tables spell values so).
     SoftExtended(long double value);
     template <std::integral Integer>
     SoftExtended(Integer value)  // exact
