@@ -120,15 +120,9 @@ SoftExtended::SoftExtended(long double value) {
     *this = Rounding::ToExtended({negative, U128{hi, lo}, exponent - 128});
 }
 
-SoftExtended SoftExtended::FromInteger(bool negative, std::uint64_t magnitude) {
-    return Rounding::ToExtended({negative, U128::From64(magnitude), 0});
-}
-
 SoftExtended SoftExtended::FromParts(std::uint64_t significand, int exponent) {
     return Rounding::ToExtended({false, U128::From64(significand), exponent});
 }
-
-SoftExtended SoftExtended::Abs() const { return {false, biased_, significand_}; }
 
 SoftExtended SoftExtended::AddSlow(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
@@ -171,7 +165,7 @@ SoftExtended SoftExtended::MultiplySlow(const SoftExtended& a, const SoftExtende
     return Rounding::ToExtended({negative, Multiply64(x.m.lo, y.m.lo), x.e + y.e});
 }
 
-SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::DivideSlow(const SoftExtended& a, const SoftExtended& b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
     if (a.IsInfinite())
@@ -194,7 +188,7 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     return Rounding::ToExtended({negative, quotient, x.e - y.e - 65}, remainder != 0);
 }
 
-bool operator==(const SoftExtended& a, const SoftExtended& b) {
+bool SoftExtended::EqualSlow(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNaN() || b.IsNaN()) return false;
     if (a.IsZero() && b.IsZero()) return true;
     return a.negative_ == b.negative_ && a.biased_ == b.biased_ && a.significand_ == b.significand_;
@@ -228,7 +222,7 @@ double SoftExtended::ToDoubleSlow() const {
     return result;
 }
 
-std::int64_t SoftExtended::RoundToInteger() const {
+std::int64_t SoftExtended::RoundToIntegerSlow() const {
     const ExactValue v = Rounding::Unpack(*this);
     std::uint64_t magnitude;
     if (v.e >= 0) {
@@ -241,7 +235,7 @@ std::int64_t SoftExtended::RoundToInteger() const {
     return negative_ ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-int SoftExtended::BinaryExponent() const {
+int SoftExtended::BinaryExponentSlow() const {
     const ExactValue v = Rounding::Unpack(*this);
     return v.e + v.m.BitLength() - 1;
 }
