@@ -40,8 +40,8 @@ bool IsExtendedPrecisionSet() {
 
 #else
 
-// The software extended type rounds in integer arithmetic and needs no set-up; rounding to
-// nearest is for the double operations of the standard library.
+// The software extended type rounds in integer arithmetic; its short paths through double
+// operations (estimates, error-free sums) rely on rounding to nearest, and nothing else.
 void SetExtendedPrecision() { std::fesetround(FE_TONEAREST); }
 
 bool IsExtendedPrecisionSet() { return std::fegetround() == FE_TONEAREST; }

@@ -228,11 +228,11 @@ inline bool SoftExtended::DivideNormal(const SoftExtended& a, const SoftExtended
     if (!IsNormal(a.biased_) || !IsNormal(b.biased_)) return false;
     const std::uint64_t x = a.significand_, y = b.significand_;
     const double yApprox = static_cast<double>(static_cast<std::int64_t>(y >> 11));
-    // The first 50 bits: x · 2^50 / y < 2^51, estimated within 2 and taken 2 below.
+    // The first 50 bits: x · 2^50 / y < 2^51, estimated within 1.25 and taken 3 below.
     const double first = static_cast<double>(static_cast<std::int64_t>(x >> 11)) / yApprox;
-    const auto q1 = static_cast<std::uint64_t>(first * 0x1p50) - 2;
-    const U128 r1 = U128{x >> 14, x << 50} - Multiply64(q1, y);  // in [0, 5y)
-    // The next 15 bits: r1 · 2^15 / y < 5 · 2^15, estimated within one unit, then corrected.
+    const auto q1 = static_cast<std::uint64_t>(first * 0x1p50) - 3;
+    const U128 r1 = U128{x >> 14, x << 50} - Multiply64(q1, y);  // in (0, 6y)
+    // The next 15 bits: r1 · 2^15 / y < 6 · 2^15, estimated within one unit, then corrected.
     const double second = (static_cast<double>(r1.hi) * 0x1p64 + static_cast<double>(r1.lo)) *
                           0x1p4 / yApprox;  // yApprox is y / 2^11
     std::uint64_t q2 = static_cast<std::uint64_t>(second);
