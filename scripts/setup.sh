@@ -10,6 +10,7 @@ packages=(
   python3 xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
   appstream desktop-file-utils dpkg-dev binutils
   g++-mingw-w64-x86-64-posix wine64
+  g++-aarch64-linux-gnu qemu-user
 )
 
 as_root=()
