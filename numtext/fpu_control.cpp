@@ -4,6 +4,8 @@
 #include <cstdint>
 
 namespace numtext {
+
+#if defined(__i386__) || defined(__x86_64__)
 namespace {
 
 constexpr std::uint16_t kPrecisionMask = 0x0300;
@@ -32,5 +34,12 @@ bool IsExtendedPrecisionSet() {
     const auto word = ReadControlWord();
     return (word & kPrecisionMask) == kPrecision64 && (word & kRoundingMask) == kRoundToNearest;
 }
+
+#else
+// No x87 unit: the software extended type rounds by itself.
+void SetExtendedPrecision() { std::fesetround(FE_TONEAREST); }
+
+bool IsExtendedPrecisionSet() { return true; }
+#endif
 
 }  // namespace numtext

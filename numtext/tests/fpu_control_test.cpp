@@ -10,6 +10,7 @@
 namespace numtext {
 namespace {
 
+#if defined(__i386__) || defined(__x86_64__)
 TEST(FpuControl, SetExtendedPrecisionRestoresPrecisionAndRounding) {
     std::uint16_t doublePrecisionTowardZero = 0x0E7F;
     asm volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
@@ -25,9 +26,10 @@ TEST(FpuControl, SetExtendedPrecisionRestoresPrecisionAndRounding) {
     volatile long double half = 0x1p-64L;
     EXPECT_EQ(one + half, one);
 }
+#endif
 
 TEST(ExtendedType, IsTheOneTheBuildChose) {
-#ifdef LU_SOFT_EXTENDED
+#ifdef LU_EXTENDED_IN_SOFTWARE
     EXPECT_TRUE((std::is_same_v<Extended, SoftExtended>));
 #else
     EXPECT_TRUE((std::is_same_v<Extended, long double>));
