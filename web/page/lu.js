@@ -2,6 +2,7 @@
 // decimal separator. The solve run itself is the core's, in lu-core.wasm; it calls `page` below.
 'use strict';
 
+const Form1 = document.getElementById('Form1');
 const Memo1 = document.getElementById('Memo1');
 const Button1 = document.getElementById('Button1');
 const Button2 = document.getElementById('Button2');
@@ -32,16 +33,24 @@ function hasModifier(event) {
   return event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
 }
 
-// Shows a modal dialog until it closes; resolves with its return value. The focus goes back
-// where it was.
+// Shows the dialog modally until it closes; resolves with the value it was closed with, at once
+// when closed through dialog.settle(value), else (a close by the browser) on its close event.
+// The focus goes back where it was.
 function showModal(dialog, focusFirst) {
   const focused = document.activeElement;
   return new Promise((resolve) => {
-    dialog.returnValue = '';
-    dialog.addEventListener('close', () => {
+    // A close event of an earlier showing can arrive after the dialog has opened again.
+    const onClose = () => {
+      if (!dialog.open) dialog.settle(dialog.returnValue);
+    };
+    dialog.settle = (value) => {
+      dialog.removeEventListener('close', onClose);
+      if (dialog.open) dialog.close(value);
       if (focused instanceof HTMLElement) focused.focus();
-      resolve(dialog.returnValue);
-    }, { once: true });
+      resolve(value);
+    };
+    dialog.returnValue = '';
+    dialog.addEventListener('close', onClose);
     dialog.showModal();
     focusFirst();
   });
@@ -66,8 +75,8 @@ const InputBoxDialog = {
   edit: document.getElementById('InputBoxEdit'),
 
   init() {
-    const ok = () => this.dialog.close('ok');
-    const cancel = () => this.dialog.close('cancel');
+    const ok = () => this.dialog.settle('ok');
+    const cancel = () => this.dialog.settle('cancel');
     document.getElementById('InputBoxOK').addEventListener('click', ok);
     document.getElementById('InputBoxCancel').addEventListener('click', cancel);
     closeOnKeys(this.dialog, this.edit, ok, cancel);
@@ -92,7 +101,7 @@ const ErrorBoxDialog = {
   button: document.getElementById('ErrorBoxOK'),
 
   init() {
-    const close = () => this.dialog.close();
+    const close = () => this.dialog.settle('ok');
     this.button.addEventListener('click', close);
     closeOnKeys(this.dialog, null, close, close);
   },
@@ -121,24 +130,32 @@ function decimalSeparatorSetting() {
 async function start() {
   InputBoxDialog.init();
   ErrorBoxDialog.init();
-  Button1.addEventListener('click', () => { Memo1.value = ''; });
   const core = await createLuCore({ page });
   const readDecimalSeparator = () =>
     core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
   readDecimalSeparator();
   window.addEventListener('languagechange', readDecimalSeparator);
 
-  // Runs never overlap: a click during a run is ignored. The report is busy meanwhile.
+  // Runs never overlap, and the window takes no input during a run: it is inert until the run
+  // ends (which also spares the report's layout when each dialog opens), then the focus is back
+  // where it was.
   let running = false;
+  Button1.addEventListener('click', () => {
+    if (!running) Memo1.value = '';
+  });
   Button2.addEventListener('click', async () => {
     if (running) return;
     running = true;
+    const focused = document.activeElement;
+    Form1.inert = true;
     Memo1.setAttribute('aria-busy', 'true');
     try {
       await core.ccall('Button2Click', null, [], [], { async: true });
     } finally {
       running = false;
+      Form1.inert = false;
       Memo1.setAttribute('aria-busy', 'false');
+      if (focused instanceof HTMLElement) focused.focus();
     }
   });
   Memo1.setAttribute('aria-busy', 'false');

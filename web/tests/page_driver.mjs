@@ -36,7 +36,7 @@ export async function launchChromium(lang = 'en-US') {
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${userDataDir}`, `--lang=${lang}`],
+           `--user-data-dir=${userDataDir}`, `--lang=${lang}`, `--accept-lang=${lang}`],
     env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
   });
   browser.process().on('exit', () => fs.rmSync(userDataDir, { recursive: true, force: true }));
@@ -60,6 +60,14 @@ export class LuPage {
     await page.goto(url);
     await page.waitForSelector('html[data-ready="true"]');
     return Object.assign(new LuPage(), { page, foreign });
+  }
+
+  // Changes the browser's language as its settings would, and announces the change.
+  async changeLanguage(browser, lang) {
+    const session = await this.page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride',
+                       { userAgent: await browser.userAgent(), acceptLanguage: lang });
+    await this.page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
   }
 
   report() { return this.page.$eval('#Memo1', (memo) => memo.value); }
