@@ -10,7 +10,10 @@ packages=(
   python3 xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
   appstream desktop-file-utils dpkg-dev binutils
   g++-mingw-w64-x86-64-posix wine64
+  emscripten nodejs chromium
 )
+# npm comes with some builds of nodejs; Debian's own package only where it does not.
+command -v npm >/dev/null || packages+=(npm)
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)

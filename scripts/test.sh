@@ -20,6 +20,7 @@ ctest --test-dir build-soft --output-on-failure -j"$jobs"
 
 # The core cross-compiled for Windows, its tests run under wine.
 scripts/test-windows.sh
+scripts/test-web.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

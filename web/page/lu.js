@@ -161,6 +161,7 @@ async function start() {
   Memo1.setAttribute('aria-busy', 'false');
   Button2.disabled = false;
   document.documentElement.dataset.ready = 'true';
+  performance.mark('lu-ready');
 }
 
 start();
