@@ -127,10 +127,22 @@ function decimalSeparatorSetting() {
   return decimal ? decimal.value : '';
 }
 
+// Browsers fetch nothing from a local file, so there the WebAssembly comes as a script.
+async function coreOptions() {
+  if (location.protocol !== 'file:') return { page };
+  await new Promise((resolve, reject) => {
+    const script = Object.assign(document.createElement('script'), { src: 'lu-core-wasm.js' });
+    script.addEventListener('load', resolve);
+    script.addEventListener('error', reject);
+    document.head.append(script);
+  });
+  return { page, wasmBinary: Uint8Array.from(atob(window.luCoreWasm), (c) => c.charCodeAt(0)) };
+}
+
 async function start() {
   InputBoxDialog.init();
   ErrorBoxDialog.init();
-  const core = await createLuCore({ page });
+  const core = await createLuCore(await coreOptions());
   const readDecimalSeparator = () =>
     core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
   readDecimalSeparator();

@@ -46,7 +46,7 @@ export async function launchChromium(lang = 'en-US') {
 // One tab with the page, ready for "Executar"; every request that leaves the page's host fails
 // the test.
 export class LuPage {
-  static async open(browser, url) {
+  static async open(browser, url, entry = '') {
     const page = await browser.newPage();
     const foreign = [];
     page.on('request', (request) => {
@@ -57,7 +57,7 @@ export class LuPage {
       window.luClosings = 0;
       document.addEventListener('close', () => { window.luClosings += 1; }, true);
     });
-    await page.goto(url);
+    await page.goto(url + entry);
     await page.waitForSelector('html[data-ready="true"]');
     return Object.assign(new LuPage(), { page, foreign });
   }

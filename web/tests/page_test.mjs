@@ -1,6 +1,8 @@
 // The page in a real headless chromium, operated from outside. LU_SITE names the built page's
 // folder and LU_CONSOLE the native lu-console, the reference for whole reports.
 import assert from 'node:assert/strict';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { consoleRun, generatedAnswers } from './generated_runs.mjs';
@@ -48,6 +50,15 @@ describe('the window', () => {
     assert.equal(layout.wrap, 'pre-wrap');
     assert.deepEqual(layout.labels, ['Limpar', 'Executar']);
     assert.equal(await lu.focusedId(), 'Memo1');
+    assert.deepEqual(lu.foreign, []);
+    await lu.page.close();
+  });
+
+  test('opens from a local file too', async () => {
+    const folder = pathToFileURL(path.resolve(site)).href + '/';
+    const lu = await LuPage.open(browser, folder, 'index.html');
+    const { report } = await lu.runAnsweredInPage(['1', '5', '10']);
+    assert.equal(report, consoleRun(luConsole, ['1', '5', '10']).report);
     assert.deepEqual(lu.foreign, []);
     await lu.page.close();
   });
