@@ -42,19 +42,21 @@ async function timeRun(lu) {
     const start = performance.now();
     document.getElementById('Button2').click();
     await ended;
-    void memo.scrollHeight;  // the report laid out
+    await new Promise(requestAnimationFrame);
+    void memo.scrollHeight;  // the report laid out, at the end, for the next frame
     return { ms: performance.now() - start, report: memo.value };
   });
 }
 
 async function timeFloor(lu, report) {
-  return lu.page.evaluate((report) => {
+  return lu.page.evaluate(async (report) => {
     const memo = document.getElementById('Memo1');
     memo.value = '';
     void memo.scrollHeight;
     const start = performance.now();
     memo.value = report;
     memo.setSelectionRange(report.length, report.length);
+    await new Promise(requestAnimationFrame);
     memo.scrollTop = memo.scrollHeight;
     void memo.scrollHeight;
     return performance.now() - start;

@@ -26,7 +26,19 @@ function addLines(block) {
   // Setting the value, not an edit, so the browser's undo does not take the program's lines back.
   Memo1.value += appended;
   Memo1.setSelectionRange(Memo1.value.length, Memo1.value.length);
-  Memo1.scrollTop = Memo1.scrollHeight;
+  scrollToEndBeforeNextFrame();
+}
+
+// The view follows the caret once per frame: scrolling at once would lay the whole report out
+// again for every block of lines.
+let scrollPending = false;
+function scrollToEndBeforeNextFrame() {
+  if (scrollPending) return;
+  scrollPending = true;
+  requestAnimationFrame(() => {
+    scrollPending = false;
+    Memo1.scrollTop = Memo1.scrollHeight;
+  });
 }
 
 function hasModifier(event) {

@@ -71,6 +71,17 @@ export class LuPage {
   }
 
   report() { return this.page.$eval('#Memo1', (memo) => memo.value); }
+  // True when the report area, at the next frame, shows its end.
+  viewAtEnd() {
+    return this.page.evaluate(async () => {
+      await new Promise(requestAnimationFrame);
+      await new Promise(requestAnimationFrame);
+      const memo = document.getElementById('Memo1');
+      return memo.scrollHeight > memo.clientHeight &&
+             memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1;
+    });
+  }
+
   focusedId() { return this.page.evaluate(() => document.activeElement?.id ?? ''); }
   clickExecutar() { return this.page.click('#Button2'); }
   clickLimpar() { return this.page.click('#Button1'); }

@@ -80,6 +80,7 @@ describe('runs', () => {
     assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 1 \n \nx\[3\] = 2 \n \n/);
     assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 0 \n \nx\[3\] = 0 \n \n/);
     assert.equal(await lu.focusedId(), 'Button2');  // the focus is back on the clicked button
+    assert.ok(await lu.viewAtEnd(), 'the view follows the last line');
     await lu.page.close();
   });
 
