@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
     std::size_t bytes = OneRun(answers);  // warm-up
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) bytes += OneRun(answers);
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> elapsed =
+        std::chrono::steady_clock::now() - start;
     std::printf("%.1f us per run (%zu report bytes)\n", elapsed.count() / runs, bytes / (runs + 1));
     return 0;
 }

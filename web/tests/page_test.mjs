@@ -231,6 +231,8 @@ describe('the prompt dialog', () => {
     const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
     const dialog = tree.children.find((node) => node.role === 'dialog');
     assert.equal(dialog?.name.trim(), kOrderLine.trim());
+    const edit = dialog.children?.find((node) => node.role === 'textbox');
+    assert.equal(edit?.name.trim(), kOrderLine.trim());  // the empty prompt, then the caption
     await lu.answer('x');
     await lu.errorBox();
     const afterError = await lu.page.accessibility.snapshot({ interestingOnly: true });
