@@ -130,6 +130,7 @@ const page = {
   inputBox: (caption, prompt, defaultText) => InputBoxDialog.show(caption, prompt, defaultText),
   showError: (message) => ErrorBoxDialog.show(message),
 };
+// Reachable from outside the page's script too: the browser tests and benchmarks call it.
 window.luPage = page;
 
 // The separator of the browser's first language, by the core's rule for a locale's setting.
