@@ -11,7 +11,10 @@ packages=(
   appstream desktop-file-utils dpkg-dev binutils
   g++-mingw-w64-x86-64-posix wine64
   g++-aarch64-linux-gnu qemu-user
+  emscripten nodejs chromium
 )
+# npm comes with some builds of nodejs; Debian's own package only where it does not.
+command -v npm >/dev/null || packages+=(npm)
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)

@@ -82,6 +82,9 @@ TEST(StrToFloat, AcceptedTextsGiveTheGatheredAndScaledValue) {
 }
 
 TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
+#if LDBL_MANT_DIG != 64
+    GTEST_SKIP() << "the reference, the C library's reading, needs long double in the x87 format";
+#endif
     // Up to 19 digits gather exactly and 10^k for k <= 27 is exact, so one rounded operation
     // gives the correctly rounded value, which the C library's reading also gives.
     std::mt19937_64 random(7);
@@ -155,6 +158,9 @@ TEST(StrToFloat, ExponentDigitsStopAtFiveHundred) {
 }
 
 TEST(PowersOfTen, TableValuesAreTheNearestExtendedValues) {
+#if LDBL_MANT_DIG != 64
+    GTEST_SKIP() << "the reference, the C library's reading, needs long double in the x87 format";
+#endif
     // The C library reads decimal texts with correct rounding: an independent reference.
     for (int power = 0; power < 5120; ++power) {
         const bool inTable = power < 32 || (power < 512 && power % 32 == 0) || power % 512 == 0;
