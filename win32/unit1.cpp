@@ -121,6 +121,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             return 0;
+        case DM_GETDEFID:
+            return OnGetDefaultId();
+        case WM_NEXTDLGCTL:
+            OnNextDialogControl(wParam, LOWORD(lParam) != 0);
+            return 0;
         case WM_ACTIVATE:
             OnActivate(LOWORD(wParam));
             return 0;
@@ -192,7 +197,7 @@ void TForm1::LayOut() {
 void TForm1::OnCommand(int id, HWND control, UINT code) {
     if (control == nullptr) return;  // IDOK and IDCANCEL from the dialog manager
     if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
-        // The focused button is the default one, so Enter presses it.
+        // The focused button is drawn as the default one (see OnGetDefaultId).
         SendMessageW(control, BM_SETSTYLE, code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
                      TRUE);
     } else if (code == BN_CLICKED && id == kButton1Id) {
@@ -200,6 +205,20 @@ void TForm1::OnCommand(int id, HWND control, UINT code) {
     } else if (code == BN_CLICKED && id == kButton2Id) {
         Button2Click();
     }
+}
+
+// The dialog manager asks this on Enter: the focused button is the default, so Enter presses it.
+LRESULT TForm1::OnGetDefaultId() const {
+    const HWND focused = GetFocus();
+    if (focused != Button1 && focused != Button2) return 0;
+    return MAKELRESULT(GetDlgCtrlID(focused), DC_HASDEFID);
+}
+
+// The multi-line Memo1 asks for this on Tab and Shift+Tab, as it would of a dialog.
+void TForm1::OnNextDialogControl(WPARAM target, bool isHandle) {
+    HWND next = isHandle ? reinterpret_cast<HWND>(target)
+                         : GetNextDlgTabItem(handle_, GetFocus(), target != 0);
+    if (next != nullptr) SetFocus(next);
 }
 
 void TForm1::OnActivate(UINT state) {

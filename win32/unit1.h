@@ -43,6 +43,8 @@ class TForm1 {
 
     bool OnCreate();
     void OnCommand(int id, HWND control, UINT code);
+    LRESULT OnGetDefaultId() const;
+    void OnNextDialogControl(WPARAM target, bool isHandle);
     void OnActivate(UINT state);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy();

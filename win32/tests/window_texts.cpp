@@ -5,8 +5,6 @@
 //                           the screen, enabled, style, the focused and the active window of its
 //                           thread, its owner, and every child with its class, id, text, screen
 //                           rectangle, style and (for edit boxes) text limit.
-//   window_texts decimal C  sets the user's decimal separator to C and announces the change of
-//                           the international settings, as the system's settings dialog does.
 
 #include <windows.h>
 
@@ -114,7 +112,7 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     Field(out, "client", Rectangle(client));
-    Field(out, "origin", "[" + std::to_string(origin.x) + "," + std::to_string(origin.y) + "]");
+    Field(out, "origin", Rectangle({origin.x, origin.y, origin.x, origin.y}));
     Field(out, "focus", Handle(thread.hwndFocus));
     Field(out, "active", Handle(thread.hwndActive));
     Field(out, "owner", Handle(GetWindow(window, GW_OWNER)));
@@ -125,20 +123,9 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     return TRUE;
 }
 
-int AnnounceDecimalSeparator(const wchar_t* separator) {
-    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator)) return 1;
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                        SMTO_ABORTIFHUNG, 5000, &result);
-    return 0;
-}
-
 }  // namespace
 
-int wmain(int argc, wchar_t* argv[]) {
-    if (argc == 3 && std::wstring_view(argv[1]) == L"decimal") {
-        return AnnounceDecimalSeparator(argv[2]);
-    }
+int wmain() {
     EnumWindows(PrintTopLevel, 0);
     std::fflush(stdout);
     return 0;
