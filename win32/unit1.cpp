@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numtext/errors.h"
+#include "win32/ansi_answers.h"
 #include "win32/appended_lines.h"
 #include "win32/error_box.h"
 #include "win32/input_box.h"
@@ -42,16 +43,20 @@ class MemoReport : public solver::Report {
 
 class DialogPrompter : public solver::Prompter {
   public:
-    DialogPrompter(HWND owner, MemoReport& report) : owner_(owner), report_(report) {}
+    DialogPrompter(HWND owner, const TForm1::PromptFunction& show, MemoReport& report)
+        : owner_(owner), show_(show), report_(report) {}
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
         report_.Flush();
-        return ::InputBox(owner_, caption, prompt, defaultText);
+        return answers_.Read(caption, show_(owner_, caption, prompt, defaultText));
     }
+    const AnsiRealAnswers& Answers() const { return answers_; }
 
   private:
     HWND owner_;
+    const TForm1::PromptFunction& show_;
     MemoReport& report_;
+    AnsiRealAnswers answers_;
 };
 
 // Announced by the system when the taskbar is created anew, e.g. after the shell restarted.
@@ -82,7 +87,10 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
 
 }  // namespace
 
-TForm1::TForm1(RunFunction run) : run_(std::move(run)) {}
+TForm1::TForm1(RunFunction run) : TForm1(std::move(run), InputBox) {}
+
+TForm1::TForm1(RunFunction run, PromptFunction prompt)
+    : run_(std::move(run)), prompt_(std::move(prompt)) {}
 
 TForm1::~TForm1() {
     if (handle_ != nullptr) DestroyWindow(handle_);
@@ -268,12 +276,12 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 
 void TForm1::Button2Click() {
     MemoReport report(*this);
-    DialogPrompter prompter(handle_, report);
+    DialogPrompter prompter(handle_, prompt_, report);
     std::optional<std::string> error;
     try {
         run_(prompter, report);
     } catch (const numtext::Exception& e) {
-        error = e.Message();
+        error = prompter.Answers().MessageAsTyped(e.Message());
     } catch (const std::exception& e) {
         error = e.what();
     }

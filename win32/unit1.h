@@ -14,8 +14,12 @@ class TForm1 {
   public:
     // The solve run that "Executar" starts, given the prompt dialog and the report to use.
     using RunFunction = std::function<void(solver::Prompter&, solver::Report&)>;
+    // The prompt dialog: owner, caption, prompt, default text → the answer (InputBox).
+    using PromptFunction =
+        std::function<std::string(HWND, std::string_view, std::string_view, std::string_view)>;
 
     explicit TForm1(RunFunction run);
+    TForm1(RunFunction run, PromptFunction prompt);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -54,6 +58,7 @@ class TForm1 {
     bool MemoEndsWithLineBreak() const;
 
     RunFunction run_;
+    PromptFunction prompt_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     int lineHeight_ = 13;

@@ -137,6 +137,13 @@ class Lu:
         self.keys(key)
         self.wait_closed(x_window, caption)
 
+    def paste_answer(self, caption, text):
+        """Pastes text from the clipboard into the prompt dialog and presses Enter."""
+        self.desktop.set_clipboard(text)
+        x_window = self.dialog(caption)
+        self.keys("ctrl+v", "Return")
+        self.wait_closed(x_window, caption)
+
     def cancel(self, caption, key="Escape"):
         x_window = self.dialog(caption)
         self.keys(key)
@@ -327,6 +334,20 @@ def long_answer(lu, wine):
     check_equal("1.11111111111111E254x[1]" in lu.report(), True, "the 255-digit coefficient")
 
 
+def ansi_code_page(lu, wine):
+    """Real answers are read in the ANSI code page: fullwidth digits read as digits."""
+    lu.click("Limpar")
+    lu.run([(ORDER, "1")])
+    lu.paste_answer(COEFFICIENT, "\uff11.\uff15")
+    lu.cancel(ELEMENT)
+    lu.error_box()
+    check_equal("1.5x[1]" in lu.report(), True, f"fullwidth 1.5 read in {lu.report()}")
+    lu.run([(ORDER, "1")])
+    lu.paste_answer(COEFFICIENT, "\uff11x")
+    check_equal(lu.error_box(), (TITLE, ["'\uff11x' is not a valid floating point value."], ["OK"]),
+                "the message shows the text as typed")
+
+
 def undo_keeps_program_lines(lu, wine):
     lu.click("Limpar")
     lu.click("Edit")
@@ -357,7 +378,7 @@ def main():
     wine_command, program, window_texts, console = sys.argv[1:5]
     cases = [start_of_session, worked_system, further_right_hand_sides, error_then_second_run,
              cancelled_prompt, order_asked_again, typed_text_then_run, limpar, long_answer,
-             undo_keeps_program_lines]
+             ansi_code_page, undo_keeps_program_lines]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)
