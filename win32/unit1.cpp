@@ -115,8 +115,9 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr || message == WM_NCDESTROY) {
-        if (form != nullptr) form->HandleMessage(message, wParam, lParam);
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        form->handle_ = nullptr;  // the window is gone: nothing left for the destructor
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return form->HandleMessage(message, wParam, lParam);
@@ -146,9 +147,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             OnDestroy();
             return 0;
-        case WM_NCDESTROY:
-            handle_ = nullptr;
-            return 0;
         default:
             if (message == kTaskbarCreated) ReadDecimalSeparatorFromLocale();
             break;
@@ -173,7 +171,7 @@ bool TForm1::OnCreate() {
 }
 
 void TForm1::CreateFontForDpi(UINT dpi) {
-    if (font_ != nullptr) DeleteObject(font_);
+    const HFONT previousFont = font_;
     font_ =
         CreateFontW(layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0, 0, 0,
                     FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -188,6 +186,7 @@ void TForm1::CreateFontForDpi(UINT dpi) {
     for (HWND control : {Memo1, Button1, Button2}) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
+    if (previousFont != nullptr) DeleteObject(previousFont);  // no control uses it any more
 }
 
 // The designed places scaled by the font's line height; the client size follows them.
@@ -246,11 +245,6 @@ void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 void TForm1::OnDestroy() { PostQuitMessage(0); }
-
-void TForm1::AddLine(std::string_view text) {
-    const std::string line(text);
-    AddLines({&line, 1});
-}
 
 // A text that ends with a line break (or is empty) has an empty last line.
 bool TForm1::MemoEndsWithLineBreak() const {

@@ -28,10 +28,8 @@ class TForm1 {
     bool Create(HINSTANCE instance, int showCommand);
     HWND Handle() const { return handle_; }
 
-    // Appends text as a line of its own at the end of Memo1, with the caret after it.
-    void AddLine(std::string_view text);
-    // The same as AddLine for each of the lines in turn, with one change of Memo1 that the
-    // user cannot undo.
+    // AddLine for each of the lines in turn: each placed at the end of Memo1 as a line of its
+    // own, the caret after the last, in one change of Memo1 that the user cannot undo.
     void AddLines(std::span<const std::string> lines);
 
     void Button1Click();

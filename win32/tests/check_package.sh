@@ -4,6 +4,8 @@
 #   check_package.sh BUILD_DIR WINE
 set -euo pipefail
 build=$1 wine=$2
+# No menu entries of the desktop outside the prefix for the Start-menu entry.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 cd "$build"
 cpack >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' CMakeCache.txt)
@@ -21,7 +23,7 @@ PY
 drive_c=$("$wine" winepath -u 'C:\' 2>/dev/null)
 target=lu-package-check
 rm -rf "${drive_c:?}/$target"
-"$wine" "$package.exe" /S "/D=C:\\$target"
+"$wine" "$PWD/$package.exe" /S "/D=C:\\$target"
 for file in Lu.exe lu-console.exe README.txt Uninstall.exe; do
   [[ -f $drive_c/$target/$file ]] || { echo "installed: no $file"; exit 1; }
 done
