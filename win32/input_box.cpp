@@ -14,8 +14,7 @@ constexpr int kEditId = 101;
 constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
-constexpr DWORD kDialogStyle =
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT | DS_NOIDLEMSG;
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;  // a dialog frame without an icon
 
 // An extended dialog template in memory, in dialog units. The places are those given in units;
