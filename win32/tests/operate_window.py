@@ -260,9 +260,10 @@ def check_input_box_layout(lu, box):
                 [x(38), x(92), x(50), x(164), x(8)], "OK, Cancel and edit box in dialog units")
     check_equal([top["edit"] - bottom["prompt"], top["ok"] - bottom["edit"], height - bottom["ok"]],
                 [5, 15, 13], "pixel gaps below the prompt, the edit box and the buttons")
-    rect = box["rect"]
-    check_equal([abs(centre(rect)[0] - 640) <= 1, abs(centre(rect)[1] - 512) <= 1], [True, True],
-                f"dialog {rect} centred on the 1280 x 1024 screen")
+    rect, work = box["rect"], box["work"]
+    check_equal([abs(a - b) <= 1 for a, b in zip(centre(rect), centre(work))], [True, True],
+                f"dialog {rect} centred in the work area {work}")
+    check_equal(work, [0, 0, 1280, 1024], "the work area: the whole Xvfb screen")
     check_equal((box["owner"], main["enabled"], box["focus"], edit["limit"]),
                 (main["hwnd"], False, edit["hwnd"], 255),
                 "owned by the main window, which is disabled; focus in the edit box; 255 limit")

@@ -2,9 +2,10 @@
 //
 //   window_texts            one JSON object per window on standard output (UTF-8): handle,
 //                           class, caption, screen rectangle, client rectangle and its origin on
-//                           the screen, enabled, style, the focused and the active window of its
-//                           thread, its owner, and every child with its class, id, text, screen
-//                           rectangle, style and (for edit boxes) text limit.
+//                           the screen, enabled, style, the work area of its monitor, the focused
+//                           and the active window of its thread, its owner, and every child with
+//                           its class, id, text, screen rectangle, style and (for edit boxes) text
+//                           limit.
 
 #include <windows.h>
 
@@ -113,6 +114,10 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     ClientToScreen(window, &origin);
     Field(out, "client", Rectangle(client));
     Field(out, "origin", Rectangle({origin.x, origin.y, origin.x, origin.y}));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    Field(out, "work", Rectangle(monitor.rcWork));
     Field(out, "focus", Handle(thread.hwndFocus));
     Field(out, "active", Handle(thread.hwndActive));
     Field(out, "owner", Handle(GetWindow(window, GW_OWNER)));
