@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-dev clang-format-14
   python3 xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
   appstream desktop-file-utils dpkg-dev binutils
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis
   g++-aarch64-linux-gnu qemu-user
   emscripten nodejs chromium
 )
