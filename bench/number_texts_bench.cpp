@@ -51,7 +51,7 @@ const std::vector<double> kValues = MixedValues();
 void FormatAll() {
     char buffer[numtext::kMaxFloatTextLength];
     for (double value : kValues) {
-        benchmark::DoNotOptimize(numtext::FormatFloat(buffer, value, "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, value, "."));
         benchmark::ClobberMemory();
     }
 }

@@ -100,15 +100,15 @@ void PartsOfARun() {
     bench::LoadMatrix(TheSystem(), theWorkspace);
     SolveArithmetic(theWorkspace);
     for (double entered : TheSystem().a) {
-        benchmark::DoNotOptimize(numtext::FormatFloat(buffer, entered, "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, entered, "."));
     }
     for (int i = 1; i <= kOrder; ++i) {
         for (int j = 1; j <= kOrder; ++j) {
-            benchmark::DoNotOptimize(numtext::FormatFloat(buffer, theWorkspace.A[i][j], "."));
+            benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.A[i][j], "."));
         }
-        benchmark::DoNotOptimize(numtext::FormatFloat(buffer, theWorkspace.B[i], "."));
-        benchmark::DoNotOptimize(numtext::FormatFloat(buffer, theWorkspace.ReorderedB[i], "."));
-        benchmark::DoNotOptimize(numtext::FormatFloat(buffer, theWorkspace.X[i], "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.B[i], "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.ReorderedB[i], "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.X[i], "."));
     }
 }
 

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
-#include "qt/error_box.h"
-#include "qt/unit1.h"
 #include "bench/system_fixture.h"
 #include "numtext/fpu_control.h"
+#include "qt/error_box.h"
+#include "qt/unit1.h"
 #include "solver/solve_run.h"
 
 namespace {

@@ -52,31 +52,48 @@ class DigitGatherer {
     static constexpr std::uint64_t kEightDigitLimit = (UINT64_MAX - 99999999) / 100000000;
 
     const char* GatherEightAtATime(const char* p, const char* end) {
-        std::uint64_t chunk;
-        while (exact_ && integer_ <= kEightDigitLimit && end - p >= 8 &&
-               (std::memcpy(&chunk, p, 8), IsEightDigits(chunk))) {
+        while (exact_ && integer_ <= kEightDigitLimit && end - p >= 8) {
+            const std::uint64_t chunk = LoadEightBytes(p);
+            if (!IsEightDigits(chunk)) break;
             integer_ = integer_ * 100000000 + EightDigitsValue(chunk);
             p += 8;
         }
         return p;
     }
 
-    static_assert(std::endian::native == std::endian::little,
-                  "eight digits are read as one little-endian word");
-
-    static bool IsEightDigits(std::uint64_t chunk) {
-        return ((chunk & 0xF0F0F0F0F0F0F0F0) |
-                (((chunk + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
+    // The eight bytes from p as one word, the first in the lowest byte, whatever the machine's
+    // byte order; compilers make one load of it.
+    static std::uint64_t LoadEightBytes(const char* p) {
+        std::uint64_t word = 0;
+        for (int i = 0; i < 8; ++i) {
+            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        }
+        return word;
     }
 
-    // The value of eight ASCII digits, the first in the lowest byte.
+    // Every byte between '0' (0x30) and '9' (0x39): its high nibble is 3, and adding 6 does not
+    // carry its low nibble into the high one (a low nibble above 9 would).
+    static bool IsEightDigits(std::uint64_t chunk) {
+        constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+        constexpr std::uint64_t kSixes = 0x0606060606060606;
+        constexpr std::uint64_t kThreeThrees = 0x3333333333333333;  // 3 from each test, per byte
+        return ((chunk & kHighNibbles) | (((chunk + kSixes) & kHighNibbles) >> 4)) == kThreeThrees;
+    }
+
+    // The value of eight ASCII digits, the first in the lowest byte, in three steps.
     static std::uint64_t EightDigitsValue(std::uint64_t chunk) {
+        // '0' off every byte: the digit values d1 .. d8.
         chunk -= 0x3030303030303030;
+        // Bytes 0, 2, 4, 6 now hold the pairs 10·d1 + d2, 10·d3 + d4, 10·d5 + d6, 10·d7 + d8.
         chunk = (chunk * 10) + (chunk >> 8);
-        chunk = (((chunk & 0x000000FF000000FF) * 0x000F424000000064) +
-                 (((chunk >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
-                32;
-        return chunk;
+        // Pairs 1 and 3 times 10^6 (0xF4240, upper half) and 100 (0x64, lower half) meet in bits
+        // 32..63 of one product; pairs 2 and 4 times 10^4 (0x2710) and 1 in those of the other.
+        constexpr std::uint64_t kPairBytes = 0x000000FF000000FF;
+        constexpr std::uint64_t kMillionAndHundred = 0x000F424000000064;
+        constexpr std::uint64_t kTenThousandAndOne = 0x0000271000000001;
+        return (((chunk & kPairBytes) * kMillionAndHundred) +
+                (((chunk >> 16) & kPairBytes) * kTenThousandAndOne)) >>
+               32;
     }
 
     bool exact_ = true;
@@ -144,7 +161,7 @@ std::optional<Extended> ParseReal(std::string_view text, std::string_view separa
 
 // |value| = 0.d1 d2 ... × 10^exponent, with at most 15 digits and no trailing zeros.
 struct DecimalDigits {
-    char digits[kWorkingDigits];
+    char digits[kShownDigits];
     int count;
     int exponent;
 };
@@ -162,13 +179,23 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-DecimalDigits EighteenDigits(Extended magnitude) {
-    constexpr std::uint64_t kLowest = 100000000000000000;  // 10^17
-    constexpr std::uint64_t kBeyond = 10 * kLowest;        // 10^18
-    int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-    // The estimate is at most one too low or too high, so y stays below 2.4 × 10^18 < 2^63.
-    auto y = static_cast<std::uint64_t>(
-        RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent)));
+// The digits of n < 10^8 as eight characters, leading zeros included, from four pairs.
+void WriteEightDigits(char* out, std::uint32_t n) {
+    const std::uint32_t high = n / 10000, low = n % 10000;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// The shown digits from y, which lies in [10^16, 2.4 × 10^18) after scaling by
+// 10^(18 − exponent). y is first brought to 18 digits d1 .. d18 (down when the estimate of the
+// exponent was one too low, up when one too high); then rounded to 15 digits on d16 alone,
+// carrying to the left, and written without trailing zeros.
+DecimalDigits DigitsOfScaled(std::uint64_t y, int exponent) {
+    constexpr std::uint64_t kLowest = 100000000000000000;     // 10^17
+    constexpr std::uint64_t kBeyond = 10 * kLowest;           // 10^18
+    constexpr std::uint64_t kShownBeyond = 1000000000000000;  // 10^15
     if (y >= kBeyond) {
         y = RoundedTenth(y);
         ++exponent;
@@ -177,27 +204,62 @@ DecimalDigits EighteenDigits(Extended magnitude) {
         y *= 10;
         --exponent;
     }
-    DecimalDigits result{{}, kWorkingDigits, exponent};
-    for (int i = kWorkingDigits - 2; i >= 0; i -= 2, y /= 100) {
-        std::memcpy(result.digits + i, kDigitPairs + 2 * (y % 100), 2);
+    std::uint64_t shown = y / 1000 + (y % 1000 >= 500 ? 1 : 0);  // d1 .. d15, rounded on d16
+    if (shown == kShownBeyond) {  // a carry out of d1: the single digit 1
+        shown /= 10;
+        ++exponent;
     }
+    DecimalDigits result{{}, kShownDigits, exponent};
+    const auto high = static_cast<std::uint32_t>(shown / 100000000);  // d1 .. d7
+    const auto low = static_cast<std::uint32_t>(shown % 100000000);   // d8 .. d15
+    char leading[8];
+    WriteEightDigits(leading, high);
+    std::memcpy(result.digits, leading + 1, 7);
+    WriteEightDigits(result.digits + 7, low);
+    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
     return result;
 }
 
-void RoundToShownDigits(DecimalDigits& d) {
-    d.count = kShownDigits;
-    if (d.digits[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
-        for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
-        if (i >= 0) {
-            ++d.digits[i];
-        } else {
-            d.digits[0] = '1';
-            d.count = 1;
-            ++d.exponent;
-        }
-    }
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+// The decimal exponent estimated from the binary one; at most one off for every double and for
+// the extended values, so y stays below 2.4 × 10^18 < 2^63.
+int EstimatedDecimalExponent(int binaryExponent) {
+    return FloorLog10OfPowerOfTwo(binaryExponent) + 1;
+}
+
+DecimalDigits EighteenDigits(Extended magnitude) {
+    const int exponent = EstimatedDecimalExponent(BinaryExponent(magnitude));
+    const auto y = static_cast<std::uint64_t>(
+        RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent)));
+    return DigitsOfScaled(y, exponent);
+}
+
+// The parts of a positive finite double.
+BinaryParts PartsOf(double magnitude) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
+    const std::uint64_t integer = biased != 0 ? fraction | (1ull << 52) : fraction;
+    const int shift = std::countl_zero(integer);
+    return {integer << shift, (biased != 0 ? biased - 1075 : -1074) - shift};
+}
+
+// A value in [2^53, 2^63) rounded to an integer, ties to even, as one extended store rounds it.
+std::uint64_t RoundToInteger(BinaryParts value) {
+    const int dropped = -value.exponent;  // 2 to 10
+    const std::uint64_t kept = value.significand >> dropped;
+    const std::uint64_t rest = value.significand << (64 - dropped);  // left-aligned
+    constexpr std::uint64_t kHalf = 1ull << 63;
+    return kept + (rest > kHalf || (rest == kHalf && (kept & 1) != 0) ? 1 : 0);
+}
+
+// The same digits for a double in integer arithmetic: its parts are scaled with the same steps
+// and roundings, and no step leaves the extended range (|power| < 350), so the result is the
+// same bits as the extended computation's.
+DecimalDigits EighteenDigits(double magnitude) {
+    const BinaryParts parts = PartsOf(magnitude);
+    const int exponent = EstimatedDecimalExponent(parts.exponent + 63);
+    const BinaryParts scaled = ScaleByPowerOfTen(parts, kWorkingDigits - exponent);
+    return DigitsOfScaled(RoundToInteger(scaled), exponent);
 }
 
 class TextWriter {
@@ -254,6 +316,21 @@ void WriteScientific(TextWriter& out, const DecimalDigits& d, std::string_view s
     while (length > 0) out.Put(digits[--length]);
 }
 
+void CheckSeparator(std::string_view separator) {
+    if (separator.size() > kMaxSeparatorBytes) {
+        throw std::invalid_argument("decimal separator longer than one character");
+    }
+}
+
+// Fixed notation from 0.0001 up to below 1E15, else scientific.
+void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view separator) {
+    if (digits.exponent >= -3 && digits.exponent <= 15) {
+        WriteFixed(out, digits, separator);
+    } else {
+        WriteScientific(out, digits, separator);
+    }
+}
+
 }  // namespace
 
 Extended StrToFloat(std::string_view text, std::string_view separator) {
@@ -262,22 +339,26 @@ Extended StrToFloat(std::string_view text, std::string_view separator) {
 }
 
 char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
-    if (separator.size() > kMaxSeparatorBytes) {
-        throw std::invalid_argument("decimal separator longer than one character");
-    }
+    CheckSeparator(separator);
     TextWriter out(buffer);
     if (value == 0) {
         out.Put('0');
         return out.End();
     }
     if (IsNegative(value)) out.Put('-');
-    DecimalDigits digits = EighteenDigits(Abs(value));
-    RoundToShownDigits(digits);
-    if (digits.exponent >= -3 && digits.exponent <= 15) {
-        WriteFixed(out, digits, separator);
-    } else {
-        WriteScientific(out, digits, separator);
+    WriteDigits(out, EighteenDigits(Abs(value)), separator);
+    return out.End();
+}
+
+char* FormatDouble(char* buffer, double value, std::string_view separator) {
+    CheckSeparator(separator);
+    TextWriter out(buffer);
+    if (value == 0) {
+        out.Put('0');
+        return out.End();
     }
+    if (std::signbit(value)) out.Put('-');
+    WriteDigits(out, EighteenDigits(std::fabs(value)), separator);
     return out.End();
 }
 
