@@ -115,10 +115,15 @@ void PartsOfARun() {
 }  // namespace
 
 // With no arguments: both comparisons. With "whole-run SECONDS": the nanoseconds of one whole
-// run, timed over a batch of about SECONDS, for a script that sets two builds side by side.
+// run, timed over a batch of about SECONDS, for a script that sets two builds side by side. With
+// "answers": the answers of the run, one a line, for the console comparison.
 int main(int argc, char* argv[]) {
     numtext::SetExtendedPrecision();
     numtext::SetDecimalSeparator(".");
+    if (argc == 2 && std::string_view(argv[1]) == "answers") {
+        for (const auto& answer : Answers()) std::printf("%s\n", answer.c_str());
+        return 0;
+    }
     if (argc == 3 && std::string_view(argv[1]) == "whole-run") {
         std::printf("%.1f\n",
                     bench::NanosecondsPerCall({"whole run", WholeRun}, std::atof(argv[2])));

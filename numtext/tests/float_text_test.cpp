@@ -252,18 +252,19 @@ TEST(FloatToStr, WritesAtMostFifteenSignificantDigits) {
 // reference for the integer form of FormatDouble.
 std::string StepByStepFloatToStr(double value) {
     if (value == 0) return "0";
-    const Extended magnitude = std::fabs(static_cast<Extended>(value));
+    const Extended magnitude = Abs(static_cast<Extended>(value));
     int exponent = FloorLog10OfPowerOfTwo(BinaryExponent(magnitude)) + 1;
-    Extended y = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
-    if (y >= 1e18L) {
-        y = RoundToInteger(y / 10);
+    auto y =
+        static_cast<std::uint64_t>(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+    if (y >= 1000000000000000000) {
+        y = static_cast<std::uint64_t>(RoundToInteger(static_cast<Extended>(y) / 10));
         ++exponent;
     }
-    if (y < 1e17L) {
+    if (y < 100000000000000000) {
         y = y * 10;
         --exponent;
     }
-    std::string digits = std::to_string(static_cast<std::uint64_t>(y));  // d1 .. d18
+    std::string digits = std::to_string(y);  // d1 .. d18
     digits.resize(16);
     const bool up = digits[15] >= '5';
     digits.resize(15);
