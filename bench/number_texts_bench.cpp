@@ -65,8 +65,12 @@ void ToCharsAll() {
     }
 }
 
+// Each result rounded to the double it is stored as, as every caller does; from_chars gives a
+// double too.
 void ParseAll() {
-    for (const auto& text : kTexts) benchmark::DoNotOptimize(numtext::StrToFloat(text, "."));
+    for (const auto& text : kTexts) {
+        benchmark::DoNotOptimize(numtext::ToDouble(numtext::StrToFloat(text, ".")));
+    }
 }
 
 void FromCharsAll() {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include "numtext/errors.h"
@@ -22,7 +21,7 @@ constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 constexpr int kWorkingDigits = 18;
 constexpr int kShownDigits = 15;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The digits of a real text gathered as one integer: exactly in 64 bits while that is possible,
 // then in extended precision with each step rounded.
@@ -30,26 +29,39 @@ class DigitGatherer {
   public:
     // Gathers the digits from p on; returns the first position after them.
     const char* Gather(const char* p, const char* end) {
-        p = GatherEightAtATime(p, end);
-        for (; p != end && IsDigit(*p); ++p) {
-            const auto digit = static_cast<unsigned>(*p - '0');
-            if (exact_ && integer_ <= kExactGatherLimit) {
-                integer_ = integer_ * 10 + digit;
-                continue;
-            }
-            if (exact_) extended_ = static_cast<Extended>(integer_);
+        if (exact_) {
+            p = GatherExactly(GatherEightAtATime(p, end), end);
+            if (p == end || !IsDigit(*p)) return p;
+            extended_ = static_cast<Extended>(integer_);  // the next step would not be exact
             exact_ = false;
-            extended_ = extended_ * 10 + digit;
         }
+        for (; p != end && IsDigit(*p); ++p) extended_ = extended_ * 10 + (*p - '0');
         return p;
     }
 
-    Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : extended_; }
+    Extended Value() const {
+        if (!exact_) return extended_;
+        // Below 2^63 as a signed integer: one x87 load, without the correction for the top bit.
+        if (integer_ >> 63 == 0) return static_cast<Extended>(static_cast<std::int64_t>(integer_));
+        return static_cast<Extended>(integer_);
+    }
+
+    // True when the value is below 2^64: scaled by a power of ten of at most zero it cannot
+    // reach beyond the extended range.
+    bool IsExact() const { return exact_; }
 
   private:
     // While eight more digits cannot take the integer to 2^64, every step of acc × 10 + digit is
     // exact, so eight digits may be taken at once.
     static constexpr std::uint64_t kEightDigitLimit = (UINT64_MAX - 99999999) / 100000000;
+
+    // Digit by digit while acc × 10 + digit stays exact in 64 bits.
+    const char* GatherExactly(const char* p, const char* end) {
+        for (; p != end && IsDigit(*p) && integer_ <= kExactGatherLimit; ++p) {
+            integer_ = integer_ * 10 + static_cast<unsigned>(*p - '0');
+        }
+        return p;
+    }
 
     const char* GatherEightAtATime(const char* p, const char* end) {
         while (exact_ && integer_ <= kEightDigitLimit && end - p >= 8) {
@@ -125,38 +137,44 @@ const char* ReadExponent(const char* p, const char* end, int& exponent) {
     return p;
 }
 
-std::optional<Extended> ParseReal(std::string_view text, std::string_view separator) {
+// A real text taken apart: its digits gathered, the power of ten to scale them by, its sign.
+struct RealText {
+    DigitGatherer digits;
+    long long power = 0;
+    bool negative = false;
+};
+
+// Takes a real text apart; false when it is not one.
+bool ParseReal(std::string_view text, std::string_view separator, RealText& parsed) {
     const char* p = text.data();
     const char* const end = p + text.size();
     p = SkipSpaces(p, end);
-    const bool negative = p != end && *p == '-';
+    parsed.negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
 
-    DigitGatherer digits;
     const char* const wholeStart = p;
-    p = digits.Gather(p, end);
+    p = parsed.digits.Gather(p, end);
     const bool hasDigits = p != wholeStart;
     const bool hasSeparator = !separator.empty() && StartsWith(p, end, separator);
     long long fractionDigits = 0;
     if (hasSeparator) {
         const char* const fractionStart = p + separator.size();
-        p = digits.Gather(fractionStart, end);
+        p = parsed.digits.Gather(fractionStart, end);
         fractionDigits = p - fractionStart;
     }
-    if (!hasDigits && !hasSeparator) return std::nullopt;
+    if (!hasDigits && !hasSeparator) return false;
 
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
         p = ReadExponent(p + 1, end, exponent);
-        if (p == nullptr) return std::nullopt;
+        if (p == nullptr) return false;
     }
-    if (SkipSpaces(p, end) != end) return std::nullopt;
+    parsed.power = exponent - fractionDigits;
+    return SkipSpaces(p, end) == end;
+}
 
-    const long long power = exponent - fractionDigits;
-    const Extended magnitude =
-        power < -kMaxScalePower ? 0 : ScaleByPowerOfTen(digits.Value(), static_cast<int>(power));
-    if (IsInfinite(magnitude)) return std::nullopt;
-    return negative ? -magnitude : magnitude;
+[[noreturn]] void ThrowNotAFloat(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 // |value| = 0.d1 d2 ... × 10^exponent, with at most 15 digits and no trailing zeros.
@@ -334,8 +352,15 @@ void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view 
 }  // namespace
 
 Extended StrToFloat(std::string_view text, std::string_view separator) {
-    if (const auto value = ParseReal(text, separator)) return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    RealText parsed;
+    if (!ParseReal(text, separator, parsed)) ThrowNotAFloat(text);
+    const Extended magnitude =
+        parsed.power < -kMaxScalePower
+            ? 0
+            : ScaleByPowerOfTen(parsed.digits.Value(), static_cast<int>(parsed.power));
+    const bool mayOverflow = parsed.power > 0 || !parsed.digits.IsExact();
+    if (mayOverflow && IsInfinite(magnitude)) ThrowNotAFloat(text);  // beyond the extended range
+    return parsed.negative ? -magnitude : magnitude;
 }
 
 char* FormatFloat(char* buffer, Extended value, std::string_view separator) {

@@ -61,6 +61,12 @@ inline constexpr BinaryParts kFiveTwelveParts[10] = {
     {0xAE3511626ED559F0, 15244}};
 LU_EXTENDED_CONSTANT auto kFiveTwelves = ExtendedTable(kFiveTwelveParts);
 
+// The powers of ten that doubles hold exactly.
+inline constexpr int kLargestDoublePower = 22;
+inline constexpr double kDoublePowers[kLargestDoublePower + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 constexpr std::uint64_t kTopBit = 1ull << 63;
 
 // The significand rounded up by one unit, carrying into the exponent when it overflows.
@@ -104,7 +110,18 @@ inline Extended ScaleByPowerOfTen(Extended value, int power) {
     const auto apply = [&](Extended factor) {
         value = power > 0 ? value * factor : value / factor;
     };
+#ifdef LU_EXTENDED_IN_SOFTWARE
     if (k % 32 != 0) apply(detail::kUnits[k % 32]);
+#else
+    // 10^0 .. 10^22 are doubles: the x87 unit then takes the factor as a double operand, the
+    // same value, without loading ten bytes.
+    if (k % 32 != 0 && k % 32 <= detail::kLargestDoublePower) {
+        const double factor = detail::kDoublePowers[k % 32];
+        value = power > 0 ? value * factor : value / factor;
+    } else if (k % 32 != 0) {
+        apply(detail::kUnits[k % 32]);
+    }
+#endif
     if ((k / 32) % 16 != 0) apply(detail::kThirtyTwos[(k / 32) % 16]);
     if (k / 512 != 0) apply(detail::kFiveTwelves[k / 512]);
     return value;

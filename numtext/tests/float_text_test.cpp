@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,41 @@ TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
         const std::string text =
             digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
         EXPECT_EQ(StrToFloat(text, "."), std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+// StrToFloat as it is defined, one digit at a time in extended arithmetic: the reference for the
+// exact integer gathering and the shortcuts of the scaling. Empty when the value is rejected.
+std::optional<Extended> StepByStepStrToFloat(const std::string& digits, int fractionDigits,
+                                             int exponent, bool negative) {
+    Extended accumulated = 0;
+    for (char c : digits) accumulated = accumulated * 10 + (c - '0');
+    const int power = exponent - fractionDigits;
+    const Extended magnitude = power < -kMaxScalePower ? 0 : ScaleByPowerOfTen(accumulated, power);
+    if (IsInfinite(magnitude)) return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+TEST(StrToFloat, RandomTextsGiveTheValueOfDigitByDigitGathering) {
+    std::mt19937_64 random(8);
+    for (int trial = 0; trial < 100000; ++trial) {
+        const int length = 1 + static_cast<int>(random() % (trial % 32 == 0 ? 5000 : 40));
+        std::string digits;
+        for (int d = 0; d < length; ++d) {
+            digits += static_cast<char>('0' + (random() % 4 == 0 ? 9 : random() % 10));
+        }
+        const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+        const int exponent = static_cast<int>(random() % 999) - 499;
+        const bool negative = random() % 2 == 0;
+        const std::string text = (negative ? "-" : "") + digits.substr(0, point) + "." +
+                                 digits.substr(point) + "e" + std::to_string(exponent);
+        const auto expected = StepByStepStrToFloat(digits, length - point, exponent, negative);
+        if (!expected) {
+            ASSERT_THROW(StrToFloat(text, "."), EConvertError) << text;
+            continue;
+        }
+        const Extended actual = StrToFloat(text, ".");
+        ASSERT_TRUE(actual == *expected && IsNegative(actual) == IsNegative(*expected)) << text;
     }
 }
 
