@@ -56,8 +56,9 @@ void LapackFactorAndSolve() {
     static std::vector<int> pivots(kOrder);
     const int n = kOrder, one = 1;
     int info = 0;
-    for (int i = 0; i < n; ++i) {  // column-major, as LAPACK wants it
-        for (int j = 0; j < n; ++j) a[j * n + i] = system.a[i * n + j];
+    const auto order = static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < order; ++i) {  // column-major, as LAPACK wants it
+        for (std::size_t j = 0; j < order; ++j) a[j * order + i] = system.a[i * order + j];
         b[i] = system.b[i];
     }
     dgetrf_(&n, &n, a.data(), &n, pivots.data(), &info);

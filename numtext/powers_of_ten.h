@@ -62,7 +62,7 @@ inline constexpr BinaryParts kFiveTwelveParts[10] = {
 LU_EXTENDED_CONSTANT auto kFiveTwelves = ExtendedTable(kFiveTwelveParts);
 
 // The powers of ten that doubles hold exactly.
-inline constexpr int kLargestDoublePower = 22;
+inline constexpr std::size_t kLargestDoublePower = 22;
 inline constexpr double kDoublePowers[kLargestDoublePower + 1] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -106,7 +106,7 @@ inline BinaryParts DivideRounded(BinaryParts a, BinaryParts b) {
 // 10^(32 × ((k div 32) mod 16)) and 10^(512 × (k div 512)) for k = |power| ≤ kMaxScalePower,
 // each step rounded to a 64-bit significand. Steps by 10^0 are exact and left out.
 inline Extended ScaleByPowerOfTen(Extended value, int power) {
-    const int k = power < 0 ? -power : power;
+    const auto k = static_cast<std::size_t>(power < 0 ? -power : power);
     const auto apply = [&](Extended factor) {
         value = power > 0 ? value * factor : value / factor;
     };
@@ -130,7 +130,7 @@ inline Extended ScaleByPowerOfTen(Extended value, int power) {
 // The same steps on a value given by its parts, in exact integer arithmetic: the same result as
 // ScaleByPowerOfTen as long as every step stays within the extended range.
 inline BinaryParts ScaleByPowerOfTen(BinaryParts value, int power) {
-    const int k = power < 0 ? -power : power;
+    const auto k = static_cast<std::size_t>(power < 0 ? -power : power);
     const auto apply = [&](BinaryParts factor) {
         value = power > 0 ? detail::MultiplyRounded(value, factor)
                           : detail::DivideRounded(value, factor);

@@ -122,12 +122,13 @@ TEST(StrToFloat, RandomTextsGiveTheValueOfDigitByDigitGathering) {
         for (int d = 0; d < length; ++d) {
             digits += static_cast<char>('0' + (random() % 4 == 0 ? 9 : random() % 10));
         }
-        const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+        const std::size_t point = random() % static_cast<std::size_t>(length + 1);
         const int exponent = static_cast<int>(random() % 999) - 499;
         const bool negative = random() % 2 == 0;
         const std::string text = (negative ? "-" : "") + digits.substr(0, point) + "." +
                                  digits.substr(point) + "e" + std::to_string(exponent);
-        const auto expected = StepByStepStrToFloat(digits, length - point, exponent, negative);
+        const auto expected =
+            StepByStepStrToFloat(digits, length - static_cast<int>(point), exponent, negative);
         if (!expected) {
             ASSERT_THROW(StrToFloat(text, "."), EConvertError) << text;
             continue;
@@ -305,10 +306,10 @@ std::string StepByStepFloatToStr(double value) {
     const bool up = digits[15] >= '5';
     digits.resize(15);
     if (up) {
-        int i = 14;
-        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-        if (i >= 0) {
-            ++digits[i];
+        std::size_t i = 15;  // one past the digit that takes the carry
+        for (; i > 0 && digits[i - 1] == '9'; --i) digits[i - 1] = '0';
+        if (i > 0) {
+            ++digits[i - 1];
         } else {
             digits = "1";
             ++exponent;

@@ -19,7 +19,8 @@
 namespace numtext {
 namespace {
 
-constexpr int kLength = 40;
+constexpr std::size_t kLength = 40;
+constexpr int kLast = static_cast<int>(kLength);
 
 // Mostly ordinary values, some near 2^1023 and DBL_MAX, some subnormal, some zero.
 class RandomValues {
@@ -80,8 +81,10 @@ Outcome ReferenceSubtract(std::vector<double> row, const std::vector<double>& pi
                           int from, int to) {
     Outcome outcome;
     try {
+        double* const r = row.data();
+        const double* const p = pivot.data();
         for (int k = from; k <= to; ++k) {
-            StoreReal(row[k], static_cast<Extended>(row[k]) - static_cast<Extended>(m) * pivot[k]);
+            StoreReal(r[k], static_cast<Extended>(r[k]) - static_cast<Extended>(m) * p[k]);
         }
     } catch (const EOverflow&) {
         outcome.overflowed = true;
@@ -109,12 +112,12 @@ TEST(SubtractMultipleOfRow, SameBitsAndSameOverflowAsElementByElement) {
     for (int trial = 0; trial < 20000; ++trial) {
         std::vector<double> row(kLength + 1), pivot(kLength + 1);
         const bool large = values.OneIn(4);  // rows with large values are rarer
-        for (int k = 0; k <= kLength; ++k) {
+        for (std::size_t k = 0; k <= kLength; ++k) {
             row[k] = large ? values.Next() : values.Next() * 0x1p-900;
             pivot[k] = large ? values.Next() : values.Next() * 0x1p-900;
         }
         const double m = values.Multiplier();
-        const int from = 1 + trial % 5, to = kLength - trial % 7;
+        const int from = 1 + trial % 5, to = kLast - trial % 7;
         const Outcome expected = ReferenceSubtract(row, pivot, m, from, to);
         const Outcome actual = FastSubtract(row, pivot, m, from, to);
         ASSERT_EQ(actual.overflowed, expected.overflowed) << "trial " << trial;
@@ -137,7 +140,7 @@ Outcome ReferenceSum(double sum, const std::vector<double>& a, const std::vector
     Outcome outcome;
     try {
         for (int j = from; j <= to; ++j) {
-            StoreReal(sum, sum + static_cast<Extended>(a[j]) * x[j]);
+            StoreReal(sum, sum + static_cast<Extended>(a.data()[j]) * x.data()[j]);
         }
     } catch (const EOverflow&) {
         outcome.overflowed = true;
@@ -165,12 +168,12 @@ TEST(AddProducts, SameBitsAndSameOverflowAsTermByTerm) {
     for (int trial = 0; trial < 20000; ++trial) {
         std::vector<double> a(kLength + 1), x(kLength + 1);
         const bool large = values.OneIn(4);
-        for (int j = 0; j <= kLength; ++j) {
+        for (std::size_t j = 0; j <= kLength; ++j) {
             a[j] = values.Next() * (large ? 1 : 0x1p-900);
             x[j] = values.OneIn(3) ? values.Next() : values.Multiplier();
         }
         const double start = values.OneIn(2) ? 0 : values.Next();
-        const int from = 1 + trial % 5, to = kLength - trial % 7;
+        const int from = 1 + trial % 5, to = kLast - trial % 7;
         const Outcome expected = ReferenceSum(start, a, x, from, to);
         const Outcome actual = FastSum(start, a, x, from, to);
         ASSERT_EQ(actual.overflowed, expected.overflowed) << "trial " << trial;
@@ -184,7 +187,7 @@ TEST(AddProductsUnchecked, EachSumHasTheBitsOfItsOwnAddProducts) {
     SetExtendedPrecision();
     RandomValues values(13);
     for (int trial = 0; trial < 2000; ++trial) {
-        const int count = 1 + trial % 4;
+        const std::size_t count = 1 + static_cast<std::size_t>(trial % 4);
         std::vector<std::vector<double>> rows(count, std::vector<double>(kLength + 1));
         std::vector<double> x(kLength + 1);
         for (auto& row : rows) {
@@ -193,12 +196,13 @@ TEST(AddProductsUnchecked, EachSumHasTheBitsOfItsOwnAddProducts) {
         for (double& v : x) v = values.Unit();
         std::vector<const double*> pointers;
         std::vector<double> sums(count), expected(count);
-        for (int r = 0; r < count; ++r) {
+        for (std::size_t r = 0; r < count; ++r) {
             pointers.push_back(rows[r].data());
             sums[r] = expected[r] = values.Next() * 0x1p-900;
-            AddProducts(expected[r], rows[r].data(), x.data(), 1, kLength);
+            AddProducts(expected[r], rows[r].data(), x.data(), 1, kLast);
         }
-        AddProductsUnchecked(sums.data(), pointers.data(), count, x.data(), 1, kLength);
+        AddProductsUnchecked(sums.data(), pointers.data(), static_cast<int>(count), x.data(), 1,
+                             kLast);
         ASSERT_EQ(Bits(sums), Bits(expected)) << "trial " << trial;
     }
 }
