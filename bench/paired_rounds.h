@@ -16,7 +16,8 @@ namespace bench {
 
 struct Side {
     std::string_view name;
-    std::function<void()> work;  // one call is one unit of the side's work
+    std::function<void()> work;   // one call is one unit of the side's work
+    std::function<void()> reset;  // when set, called untimed after each unit
 };
 
 struct RoundFigures {
@@ -33,9 +34,19 @@ inline double ThreadSeconds() {
 }
 
 inline double SecondsForCalls(const Side& side, long calls) {
-    const double start = ThreadSeconds();
-    for (long i = 0; i < calls; ++i) side.work();
-    return ThreadSeconds() - start;
+    if (!side.reset) {
+        const double start = ThreadSeconds();
+        for (long i = 0; i < calls; ++i) side.work();
+        return ThreadSeconds() - start;
+    }
+    double seconds = 0;
+    for (long i = 0; i < calls; ++i) {
+        const double start = ThreadSeconds();
+        side.work();
+        seconds += ThreadSeconds() - start;
+        side.reset();
+    }
+    return seconds;
 }
 
 // How many calls fill about `seconds`, found by doubling.

@@ -41,9 +41,8 @@ print("software / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
 echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf)"
 bench/console/compare.sh build-bench
 if [[ $gui == ON ]]; then
-  echo "== a run through the window against one setPlainText of the same report"
-  "$bench/window_bench" --benchmark_repetitions=15 --benchmark_report_aggregates_only=true |
-    grep -E 'median|cv'
+  echo "== a run through the window against one setPlainText of the same report (15 rounds)"
+  "$bench/window_bench"
   echo "== start-up against an empty Qt window (offscreen)"
   "$bench/startup_compare" 31 "$bench/lu_startup" "$bench/minimal_window"
   echo "== start-up against an empty Qt window (X server)"
