@@ -1,11 +1,11 @@
+#include <type_traits>
+
+#include "numtext/extended.h"
 #include "numtext/fpu_control.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <type_traits>
-
-#include "numtext/extended.h"
 
 namespace numtext {
 namespace {

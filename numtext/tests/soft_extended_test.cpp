@@ -123,9 +123,8 @@ TEST(SoftExtended, ArithmeticMatchesTheX87UnitBitForBit) {
     for (int i = 0; i < kPairs && failures < 20; ++i) {
         const long double a = operands.Next();
         const int kind = static_cast<int>(i % 3);
-        const long double b = kind == 0   ? operands.Next()
-                              : kind == 1 ? operands.Near(a)
-                                          : operands.Far(a);
+        const long double b =
+            kind == 0 ? operands.Next() : kind == 1 ? operands.Near(a) : operands.Far(a);
         const SoftExtended x(a), y(b);
         ASSERT_EQ(ImageOf(x), ImageOf(a));
         const struct {
