@@ -48,7 +48,7 @@ bool SolveForwardSideBySide(SolverWorkspace& ws, int first) {
             sums[r] = numtext::ToDouble(sums[r] + static_cast<Extended>(rows[r][first + t]) * y[t]);
         }
         y[r] = numtext::ToDouble(static_cast<Extended>(ws.ReorderedB[first + r]) - sums[r]);
-        finite &= std::isfinite(sums[r]) & std::isfinite(y[r]);
+        finite = finite && std::isfinite(sums[r]) && std::isfinite(y[r]);
     }
     if (!finite) return false;
     for (int r = 0; r < kRowsSideBySide; ++r) ws.Y[first + r] = y[r];
