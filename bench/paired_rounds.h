@@ -10,11 +10,15 @@
 #include <ctime>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bench {
 
 struct Side {
+    Side(std::string_view sideName, std::function<void()> unit, std::function<void()> after = {})
+        : name(sideName), work(std::move(unit)), reset(std::move(after)) {}
+
     std::string_view name;
     std::function<void()> work;   // one call is one unit of the side's work
     std::function<void()> reset;  // when set, called untimed after each unit
