@@ -16,6 +16,11 @@ struct System {
     int n;
     std::vector<double> a;  // row-major
     std::vector<double> b;
+
+    // Element [i, j], numbered from 1 as in the workspace.
+    double At(int i, int j) const {
+        return a[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+    }
 };
 
 // Entries uniform in [-1, 1], drawn until every pivot clears the tolerance.
@@ -23,14 +28,15 @@ inline System RandomRegularSystem(int n, unsigned seed) {
     std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> entry(-1.0, 1.0);
     for (;;) {
-        System system{n, std::vector<double>(n * n), std::vector<double>(n)};
+        const auto size = static_cast<std::size_t>(n);
+        System system{n, std::vector<double>(size * size), std::vector<double>(size)};
         for (double& value : system.a) value = entry(random);
         for (double& value : system.b) value = entry(random);
         solver::SolverWorkspace ws;
         ws.N = n;
         for (int i = 1; i <= n; ++i) {
             ws.RowOrder[i] = i;
-            for (int j = 1; j <= n; ++j) ws.A[i][j] = system.a[(i - 1) * n + (j - 1)];
+            for (int j = 1; j <= n; ++j) ws.A[i][j] = system.At(i, j);
         }
         solver::FactorizeLU(ws);
         if (!solver::IsSingular(ws)) return system;
@@ -41,8 +47,8 @@ inline void LoadMatrix(const System& system, solver::SolverWorkspace& ws) {
     ws.N = system.n;
     for (int i = 1; i <= system.n; ++i) {
         ws.RowOrder[i] = i;
-        for (int j = 1; j <= system.n; ++j) ws.A[i][j] = system.a[(i - 1) * system.n + (j - 1)];
-        ws.B[i] = system.b[i - 1];
+        for (int j = 1; j <= system.n; ++j) ws.A[i][j] = system.At(i, j);
+        ws.B[i] = system.b[static_cast<std::size_t>(i - 1)];
     }
 }
 

@@ -68,8 +68,8 @@ struct U128 {
 #ifdef LU_HAVE_INT128
         return FromBuiltin(a.ToBuiltin() + b.ToBuiltin());
 #else
-        const std::uint64_t lo = a.lo + b.lo;
-        return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
+        const std::uint64_t low = a.lo + b.lo;
+        return {a.hi + b.hi + (low < a.lo ? 1 : 0), low};
 #endif
     }
     friend constexpr U128 operator-(U128 a, U128 b) {

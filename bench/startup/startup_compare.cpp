@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         baselineMemory.push_back(baseline.peakKilobytes);
     }
     std::vector<double> timeRatios, memoryRatios;
-    for (int i = 0; i < runs; ++i) {
+    for (std::size_t i = 0; i < programTimes.size(); ++i) {
         timeRatios.push_back(programTimes[i] / baselineTimes[i]);
         memoryRatios.push_back(static_cast<double>(programMemory[i]) /
                                static_cast<double>(baselineMemory[i]));

@@ -96,9 +96,9 @@ TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
         const int length = 1 + static_cast<int>(random() % 19);
         std::string digits;
         for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
-        const int point = static_cast<int>(random() % (length + 1));
+        const auto point = static_cast<std::size_t>(random() % static_cast<unsigned>(length + 1));
         const int power = static_cast<int>(random() % 55) - 27;
-        const int exponent = power + (length - point);  // the fraction digits lower the power
+        const int exponent = power + (length - static_cast<int>(point));  // fraction digits lower it
         const std::string text =
             digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
         EXPECT_EQ(StrToFloat(text, "."), std::strtold(text.c_str(), nullptr)) << text;

@@ -41,7 +41,7 @@ Lines Concat(std::initializer_list<Lines> parts) {
 // What a run writes before the factorisation, for an n × n matrix listed row by row.
 Lines EntryLines(const Lines& enteredListing, int n) {
     Lines lines = {kTitle, kOrderLine, kMatrixLine};
-    lines.insert(lines.end(), n, " ");
+    lines.insert(lines.end(), static_cast<std::size_t>(n), " ");
     lines.push_back(kSecondTitle);
     lines.push_back(kEntered);
     lines.insert(lines.end(), enteredListing.begin(), enteredListing.end());
