@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
   clang libclang-rt-dev
-  python3 xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
+  python3 time xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
   appstream desktop-file-utils dpkg-dev binutils
   g++-mingw-w64-x86-64-posix wine64
 )
