@@ -7,8 +7,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>  // needs windows.h before it
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>  // after windows.h, which it needs
+// clang-format on
 #else
 #include <unistd.h>
 #endif
@@ -68,7 +70,11 @@ void UseBinaryStandardStreams() {
     for (int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
 }
 
-bool StandardInputIsTerminal() { return _isatty(0) != 0; }
+// A console, not merely a character device: _isatty also holds for NUL.
+bool StandardInputIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
 
 std::vector<std::string> Utf8Arguments(int, char*[]) {
     int count = 0;
