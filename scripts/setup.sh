@@ -28,7 +28,10 @@ if ((${#missing[@]})); then
     "${missing[@]}" >/dev/null
 fi
 
-# A comma locale, for the tests of the decimal separator.
-if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
-  "${as_root[@]}" localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
-fi
+# A comma locale, for the tests of the decimal separator, and a Turkish one, whose case rules
+# differ for the letter i.
+for name in pt_BR tr_TR; do
+  if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$"; then
+    "${as_root[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done
