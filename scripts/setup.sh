@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
   clang libclang-rt-dev
   python3 time xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
-  appstream desktop-file-utils dpkg-dev binutils
+  appstream desktop-file-utils dpkg-dev binutils groff-base
   g++-mingw-w64-x86-64-posix wine64
 )
 
