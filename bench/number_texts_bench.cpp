@@ -1,5 +1,5 @@
 // FloatToStr against std::to_chars (general, 15 digits) and StrToFloat against std::from_chars,
-// on the same mixed inputs in one run.
+// on the same mixed inputs, in interleaved rounds.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_rounds.h"
 #include "numtext/float_text.h"
 #include "numtext/fpu_control.h"
 
@@ -44,58 +45,48 @@ std::vector<double> MixedValues() {
     return values;
 }
 
-void FloatToStrBench(benchmark::State& state) {
-    numtext::SetExtendedPrecision();
-    const auto values = MixedValues();
+const std::vector<std::string> kTexts = MixedTexts();
+const std::vector<double> kValues = MixedValues();
+
+void FormatAll() {
     char buffer[numtext::kMaxFloatTextLength];
-    for (auto _ : state) {
-        for (double value : values) {
-            benchmark::DoNotOptimize(numtext::FormatFloat(buffer, value, "."));
-            benchmark::ClobberMemory();
-        }
+    for (double value : kValues) {
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, value, "."));
+        benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
-BENCHMARK(FloatToStrBench);
 
-void ToCharsBench(benchmark::State& state) {
-    const auto values = MixedValues();
+void ToCharsAll() {
     char buffer[64];
-    for (auto _ : state) {
-        for (double value : values) {
-            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value,
-                                                   std::chars_format::general, 15));
-            benchmark::ClobberMemory();
-        }
+    for (double value : kValues) {
+        benchmark::DoNotOptimize(
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15));
+        benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
-BENCHMARK(ToCharsBench);
 
-void StrToFloatBench(benchmark::State& state) {
-    numtext::SetExtendedPrecision();
-    const auto texts = MixedTexts();
-    for (auto _ : state) {
-        for (const auto& text : texts) benchmark::DoNotOptimize(numtext::StrToFloat(text, "."));
+// Each result rounded to the double it is stored as, as every caller does; from_chars gives a
+// double too.
+void ParseAll() {
+    for (const auto& text : kTexts) {
+        benchmark::DoNotOptimize(numtext::ToDouble(numtext::StrToFloat(text, ".")));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
-BENCHMARK(StrToFloatBench);
 
-void FromCharsBench(benchmark::State& state) {
-    const auto texts = MixedTexts();
-    for (auto _ : state) {
-        for (const auto& text : texts) {
-            double value;
-            benchmark::DoNotOptimize(
-                std::from_chars(text.data(), text.data() + text.size(), value));
-            benchmark::DoNotOptimize(value);
-        }
+void FromCharsAll() {
+    for (const auto& text : kTexts) {
+        double value;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
-BENCHMARK(FromCharsBench);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    numtext::SetExtendedPrecision();
+    std::printf("per call: all %zu values or texts\n", kValues.size());
+    bench::PrintComparison({"FloatToStr", FormatAll}, {"std::to_chars", ToCharsAll});
+    bench::PrintComparison({"StrToFloat", ParseAll}, {"std::from_chars", FromCharsAll});
+    return 0;
+}

@@ -1,13 +1,17 @@
 // The solver side by side with its references, on the same systems of order 50:
 //  - factorisation and substitution against LAPACK's dgetrf + dgetrs;
-//  - a whole run without the window against the sum of its parts measured alone.
+//  - a whole run without the window against the sum of its parts measured alone;
+// each pair in interleaved rounds.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/paired_rounds.h"
 #include "bench/system_fixture.h"
 #include "numtext/float_text.h"
 #include "numtext/fpu_control.h"
@@ -38,34 +42,29 @@ void SolveArithmetic(solver::SolverWorkspace& ws) {
     solver::SolveBack(ws);
 }
 
-void FactorAndSolve(benchmark::State& state) {
-    numtext::SetExtendedPrecision();
-    static solver::SolverWorkspace ws;
-    for (auto _ : state) {
-        bench::LoadMatrix(TheSystem(), ws);
-        SolveArithmetic(ws);
-        benchmark::DoNotOptimize(ws.X[1]);
-    }
-}
-BENCHMARK(FactorAndSolve);
+solver::SolverWorkspace theWorkspace;
 
-void LapackFactorAndSolve(benchmark::State& state) {
+void FactorAndSolve() {
+    bench::LoadMatrix(TheSystem(), theWorkspace);
+    SolveArithmetic(theWorkspace);
+    benchmark::DoNotOptimize(theWorkspace.X[1]);
+}
+
+void LapackFactorAndSolve() {
     const auto& system = TheSystem();
-    std::vector<double> a(kOrder * kOrder), b(kOrder);
-    std::vector<int> pivots(kOrder);
+    static std::vector<double> a(kOrder * kOrder), b(kOrder);
+    static std::vector<int> pivots(kOrder);
     const int n = kOrder, one = 1;
     int info = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < n; ++i) {  // column-major, as LAPACK wants it
-            for (int j = 0; j < n; ++j) a[j * n + i] = system.a[i * n + j];
-            b[i] = system.b[i];
-        }
-        dgetrf_(&n, &n, a.data(), &n, pivots.data(), &info);
-        dgetrs_("N", &n, &one, a.data(), &n, pivots.data(), b.data(), &n, &info, 1);
-        benchmark::DoNotOptimize(b[0]);
+    const auto order = static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < order; ++i) {  // column-major, as LAPACK wants it
+        for (std::size_t j = 0; j < order; ++j) a[j * order + i] = system.a[i * order + j];
+        b[i] = system.b[i];
     }
+    dgetrf_(&n, &n, a.data(), &n, pivots.data(), &info);
+    dgetrs_("N", &n, &one, a.data(), &n, pivots.data(), b.data(), &n, &info, 1);
+    benchmark::DoNotOptimize(b[0]);
 }
-BENCHMARK(LapackFactorAndSolve);
 
 // The report only counts what it is given.
 
@@ -79,50 +78,61 @@ class CountingReport : public solver::Report {
     std::size_t bytes = 0;
 };
 
-void WholeRun(benchmark::State& state) {
-    numtext::SetExtendedPrecision();
-    numtext::SetDecimalSeparator(".");
-    static solver::SolverWorkspace ws;
-    const auto answers = bench::AnswerTexts(TheSystem());
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        bench::PresetAnswers prompter(answers);
-        CountingReport report;
-        solver::RunSolve(ws, prompter, report);
-        lines = report.lines;
-    }
-    state.counters["report_lines"] = static_cast<double>(lines);
+const std::vector<std::string>& Answers() {
+    static const std::vector<std::string> answers = bench::AnswerTexts(TheSystem());
+    return answers;
 }
-BENCHMARK(WholeRun);
+
+void WholeRun() {
+    bench::PresetAnswers prompter(Answers());
+    CountingReport report;
+    solver::RunSolve(theWorkspace, prompter, report);
+    benchmark::DoNotOptimize(report.bytes);
+}
 
 // The parts of a run: the arithmetic, one StrToFloat per answer, one FloatToStr per listed
 // number (the matrix as entered, L, U, B twice and X).
-void PartsOfARun(benchmark::State& state) {
-    numtext::SetExtendedPrecision();
-    static solver::SolverWorkspace ws;
-    const auto answers = bench::AnswerTexts(TheSystem());
+void PartsOfARun() {
+    const auto& answers = Answers();
     char buffer[numtext::kMaxFloatTextLength];
-    for (auto _ : state) {
-        for (std::size_t i = 1; i + 1 < answers.size(); ++i) {
-            benchmark::DoNotOptimize(numtext::StrToFloat(answers[i], "."));
+    for (std::size_t i = 1; i + 1 < answers.size(); ++i) {
+        benchmark::DoNotOptimize(numtext::StrToFloat(answers[i], "."));
+    }
+    bench::LoadMatrix(TheSystem(), theWorkspace);
+    SolveArithmetic(theWorkspace);
+    for (double entered : TheSystem().a) {
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, entered, "."));
+    }
+    for (int i = 1; i <= kOrder; ++i) {
+        for (int j = 1; j <= kOrder; ++j) {
+            benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.A[i][j], "."));
         }
-        bench::LoadMatrix(TheSystem(), ws);
-        SolveArithmetic(ws);
-        for (double entered : TheSystem().a) {
-            benchmark::DoNotOptimize(numtext::FormatFloat(buffer, entered, "."));
-        }
-        for (int i = 1; i <= kOrder; ++i) {
-            for (int j = 1; j <= kOrder; ++j) {
-                benchmark::DoNotOptimize(numtext::FormatFloat(buffer, ws.A[i][j], "."));
-            }
-            benchmark::DoNotOptimize(numtext::FormatFloat(buffer, ws.B[i], "."));
-            benchmark::DoNotOptimize(numtext::FormatFloat(buffer, ws.ReorderedB[i], "."));
-            benchmark::DoNotOptimize(numtext::FormatFloat(buffer, ws.X[i], "."));
-        }
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.B[i], "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.ReorderedB[i], "."));
+        benchmark::DoNotOptimize(numtext::FormatDouble(buffer, theWorkspace.X[i], "."));
     }
 }
-BENCHMARK(PartsOfARun);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With no arguments: both comparisons. With "whole-run SECONDS": the nanoseconds of one whole
+// run, timed over a batch of about SECONDS, for a script that sets two builds side by side. With
+// "answers": the answers of the run, one a line, for the console comparison.
+int main(int argc, char* argv[]) {
+    numtext::SetExtendedPrecision();
+    numtext::SetDecimalSeparator(".");
+    if (argc == 2 && std::string_view(argv[1]) == "answers") {
+        for (const auto& answer : Answers()) std::printf("%s\n", answer.c_str());
+        return 0;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "whole-run") {
+        std::printf("%.1f\n",
+                    bench::NanosecondsPerCall({"whole run", WholeRun}, std::atof(argv[2])));
+        return 0;
+    }
+    std::printf("order %d\n", kOrder);
+    bench::PrintComparison({"factorise + solve", FactorAndSolve},
+                           {"LAPACK dgetrf + dgetrs", LapackFactorAndSolve});
+    bench::PrintComparison({"whole run", WholeRun}, {"sum of its parts", PartsOfARun});
+    return 0;
+}

@@ -1,16 +1,15 @@
 // A whole run of order 50 through the window (offscreen), from the click to the return of
 // Button2Click with the answers given at once, against putting the same report into Memo1 in one
-// setPlainText.
-
-#include <benchmark/benchmark.h>
+// setPlainText, in interleaved rounds.
 
 #include <QApplication>
 #include <QPlainTextEdit>
 
-#include "qt/error_box.h"
-#include "qt/unit1.h"
+#include "bench/paired_rounds.h"
 #include "bench/system_fixture.h"
 #include "numtext/fpu_control.h"
+#include "qt/error_box.h"
+#include "qt/unit1.h"
 #include "solver/solve_run.h"
 
 namespace {
@@ -25,32 +24,25 @@ TForm1* form1 = nullptr;  // lives while the application object does
 
 TForm1& Form() { return *form1; }
 
-void RunThroughTheWindow(benchmark::State& state) {
-    TForm1& form = Form();
-    for (auto _ : state) {
-        form.Button2Click();
-        state.PauseTiming();
-        form.Button1Click();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+// Memo1 emptied again after each unit, untimed.
+void ClearReport() {
+    Form().Button1Click();
+    QApplication::processEvents();
 }
-BENCHMARK(RunThroughTheWindow)->Unit(benchmark::kMillisecond);
 
-void WholeReportAtOnce(benchmark::State& state) {
-    TForm1& form = Form();
-    form.Button2Click();
-    const QString report = form.Memo1->toPlainText();
-    form.Button1Click();
-    for (auto _ : state) {
-        form.Memo1->setPlainText(report);
-        state.PauseTiming();
-        form.Button1Click();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+void RunThroughTheWindow() { Form().Button2Click(); }
+
+const QString& WholeReport() {
+    static const QString report = [] {
+        Form().Button2Click();
+        QString text = Form().Memo1->toPlainText();
+        ClearReport();
+        return text;
+    }();
+    return report;
 }
-BENCHMARK(WholeReportAtOnce)->Unit(benchmark::kMillisecond);
+
+void WholeReportAtOnce() { Form().Memo1->setPlainText(WholeReport()); }
 
 }  // namespace
 
@@ -67,8 +59,8 @@ int main(int argc, char* argv[]) {
     form1 = &form;
     form.show();
     QApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    WholeReport();
+    bench::PrintComparison({"run through the window", RunThroughTheWindow, ClearReport},
+                           {"one setPlainText", WholeReportAtOnce, ClearReport});
     return 0;
 }

@@ -20,7 +20,7 @@ void SetDecimalSeparator(std::string_view separator) {
 
 bool IsSingleCharacter(std::string_view text) {
     std::size_t count = 0;
-    for (char byte : text) count += IsUtf8Continuation(byte) ? 0 : 1;
+    for (char byte : text) count += IsUtf8Continuation(byte) ? 0u : 1u;
     return count == 1 && text.size() <= kMaxSeparatorBytes;
 }
 

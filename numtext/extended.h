@@ -1,15 +1,16 @@
 #pragma once
 // The report's arithmetic: every operation rounded to a 64-bit significand with the wide exponent
-// range of the x87 extended format, every stored value rounded to double. Where long double is
-// that format the hardware does it; elsewhere, or with LU_SOFT_EXTENDED, a software type that
+// range of the x87 extended format, every stored value rounded to double. Where the target has
+// the x87 unit the hardware does it; elsewhere, or with LU_SOFT_EXTENDED, a software type that
 // gives the same bits.
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#if defined(LU_SOFT_EXTENDED) || LDBL_MANT_DIG != 64
+#include "numtext/target.h"
+
+#if defined(LU_SOFT_EXTENDED) || !defined(LU_HAVE_X87)
 #define LU_EXTENDED_IN_SOFTWARE 1
 #include "numtext/soft_extended.h"
 #endif

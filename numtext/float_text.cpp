@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include "numtext/errors.h"
@@ -22,7 +21,7 @@ constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 constexpr int kWorkingDigits = 18;
 constexpr int kShownDigits = 15;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The digits of a real text gathered as one integer: exactly in 64 bits while that is possible,
 // then in extended precision with each step rounded.
@@ -30,53 +29,83 @@ class DigitGatherer {
   public:
     // Gathers the digits from p on; returns the first position after them.
     const char* Gather(const char* p, const char* end) {
-        p = GatherEightAtATime(p, end);
-        for (; p != end && IsDigit(*p); ++p) {
-            const auto digit = static_cast<unsigned>(*p - '0');
-            if (exact_ && integer_ <= kExactGatherLimit) {
-                integer_ = integer_ * 10 + digit;
-                continue;
-            }
-            if (exact_) extended_ = static_cast<Extended>(integer_);
+        if (exact_) {
+            p = GatherExactly(GatherEightAtATime(p, end), end);
+            if (p == end || !IsDigit(*p)) return p;
+            extended_ = static_cast<Extended>(integer_);  // the next step would not be exact
             exact_ = false;
-            extended_ = extended_ * 10 + digit;
         }
+        for (; p != end && IsDigit(*p); ++p) extended_ = extended_ * 10 + (*p - '0');
         return p;
     }
 
-    Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : extended_; }
+    Extended Value() const {
+        if (!exact_) return extended_;
+        // Below 2^63 as a signed integer: one x87 load, without the correction for the top bit.
+        if (integer_ >> 63 == 0) return static_cast<Extended>(static_cast<std::int64_t>(integer_));
+        return static_cast<Extended>(integer_);
+    }
+
+    // True when the value is below 2^64: scaled by a power of ten of at most zero it cannot
+    // reach beyond the extended range.
+    bool IsExact() const { return exact_; }
 
   private:
     // While eight more digits cannot take the integer to 2^64, every step of acc × 10 + digit is
     // exact, so eight digits may be taken at once.
     static constexpr std::uint64_t kEightDigitLimit = (UINT64_MAX - 99999999) / 100000000;
 
+    // Digit by digit while acc × 10 + digit stays exact in 64 bits.
+    const char* GatherExactly(const char* p, const char* end) {
+        for (; p != end && IsDigit(*p) && integer_ <= kExactGatherLimit; ++p) {
+            integer_ = integer_ * 10 + static_cast<unsigned>(*p - '0');
+        }
+        return p;
+    }
+
     const char* GatherEightAtATime(const char* p, const char* end) {
-        std::uint64_t chunk;
-        while (exact_ && integer_ <= kEightDigitLimit && end - p >= 8 &&
-               (std::memcpy(&chunk, p, 8), IsEightDigits(chunk))) {
+        while (exact_ && integer_ <= kEightDigitLimit && end - p >= 8) {
+            const std::uint64_t chunk = LoadEightBytes(p);
+            if (!IsEightDigits(chunk)) break;
             integer_ = integer_ * 100000000 + EightDigitsValue(chunk);
             p += 8;
         }
         return p;
     }
 
-    static_assert(std::endian::native == std::endian::little,
-                  "eight digits are read as one little-endian word");
-
-    static bool IsEightDigits(std::uint64_t chunk) {
-        return ((chunk & 0xF0F0F0F0F0F0F0F0) |
-                (((chunk + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
+    // The eight bytes from p as one word, the first in the lowest byte, whatever the machine's
+    // byte order; compilers make one load of it.
+    static std::uint64_t LoadEightBytes(const char* p) {
+        std::uint64_t word = 0;
+        for (int i = 0; i < 8; ++i) {
+            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        }
+        return word;
     }
 
-    // The value of eight ASCII digits, the first in the lowest byte.
+    // Every byte between '0' (0x30) and '9' (0x39): its high nibble is 3, and adding 6 does not
+    // carry its low nibble into the high one (a low nibble above 9 would).
+    static bool IsEightDigits(std::uint64_t chunk) {
+        constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+        constexpr std::uint64_t kSixes = 0x0606060606060606;
+        constexpr std::uint64_t kThreeThrees = 0x3333333333333333;  // 3 from each test, per byte
+        return ((chunk & kHighNibbles) | (((chunk + kSixes) & kHighNibbles) >> 4)) == kThreeThrees;
+    }
+
+    // The value of eight ASCII digits, the first in the lowest byte, in three steps.
     static std::uint64_t EightDigitsValue(std::uint64_t chunk) {
+        // '0' off every byte: the digit values d1 .. d8.
         chunk -= 0x3030303030303030;
+        // Bytes 0, 2, 4, 6 now hold the pairs 10·d1 + d2, 10·d3 + d4, 10·d5 + d6, 10·d7 + d8.
         chunk = (chunk * 10) + (chunk >> 8);
-        chunk = (((chunk & 0x000000FF000000FF) * 0x000F424000000064) +
-                 (((chunk >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
-                32;
-        return chunk;
+        // Pairs 1 and 3 times 10^6 (0xF4240, upper half) and 100 (0x64, lower half) meet in bits
+        // 32..63 of one product; pairs 2 and 4 times 10^4 (0x2710) and 1 in those of the other.
+        constexpr std::uint64_t kPairBytes = 0x000000FF000000FF;
+        constexpr std::uint64_t kMillionAndHundred = 0x000F424000000064;
+        constexpr std::uint64_t kTenThousandAndOne = 0x0000271000000001;
+        return (((chunk & kPairBytes) * kMillionAndHundred) +
+                (((chunk >> 16) & kPairBytes) * kTenThousandAndOne)) >>
+               32;
     }
 
     bool exact_ = true;
@@ -108,43 +137,49 @@ const char* ReadExponent(const char* p, const char* end, int& exponent) {
     return p;
 }
 
-std::optional<Extended> ParseReal(std::string_view text, std::string_view separator) {
+// A real text taken apart: its digits gathered, the power of ten to scale them by, its sign.
+struct RealText {
+    DigitGatherer digits;
+    long long power = 0;
+    bool negative = false;
+};
+
+// Takes a real text apart; false when it is not one.
+bool ParseReal(std::string_view text, std::string_view separator, RealText& parsed) {
     const char* p = text.data();
     const char* const end = p + text.size();
     p = SkipSpaces(p, end);
-    const bool negative = p != end && *p == '-';
+    parsed.negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
 
-    DigitGatherer digits;
     const char* const wholeStart = p;
-    p = digits.Gather(p, end);
+    p = parsed.digits.Gather(p, end);
     const bool hasDigits = p != wholeStart;
     const bool hasSeparator = !separator.empty() && StartsWith(p, end, separator);
     long long fractionDigits = 0;
     if (hasSeparator) {
         const char* const fractionStart = p + separator.size();
-        p = digits.Gather(fractionStart, end);
+        p = parsed.digits.Gather(fractionStart, end);
         fractionDigits = p - fractionStart;
     }
-    if (!hasDigits && !hasSeparator) return std::nullopt;
+    if (!hasDigits && !hasSeparator) return false;
 
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
         p = ReadExponent(p + 1, end, exponent);
-        if (p == nullptr) return std::nullopt;
+        if (p == nullptr) return false;
     }
-    if (SkipSpaces(p, end) != end) return std::nullopt;
+    parsed.power = exponent - fractionDigits;
+    return SkipSpaces(p, end) == end;
+}
 
-    const long long power = exponent - fractionDigits;
-    const Extended magnitude =
-        power < -kMaxScalePower ? 0 : ScaleByPowerOfTen(digits.Value(), static_cast<int>(power));
-    if (IsInfinite(magnitude)) return std::nullopt;
-    return negative ? -magnitude : magnitude;
+[[noreturn]] void ThrowNotAFloat(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 // |value| = 0.d1 d2 ... × 10^exponent, with at most 15 digits and no trailing zeros.
 struct DecimalDigits {
-    char digits[kWorkingDigits];
+    char digits[kShownDigits];
     int count;
     int exponent;
 };
@@ -162,13 +197,23 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-DecimalDigits EighteenDigits(Extended magnitude) {
-    constexpr std::uint64_t kLowest = 100000000000000000;  // 10^17
-    constexpr std::uint64_t kBeyond = 10 * kLowest;        // 10^18
-    int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-    // The estimate is at most one too low or too high, so y stays below 2.4 × 10^18 < 2^63.
-    auto y = static_cast<std::uint64_t>(
-        RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent)));
+// The digits of n < 10^8 as eight characters, leading zeros included, from four pairs.
+void WriteEightDigits(char* out, std::uint32_t n) {
+    const std::uint32_t high = n / 10000, low = n % 10000;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// The shown digits from y, which lies in [10^16, 2.4 × 10^18) after scaling by
+// 10^(18 − exponent). y is first brought to 18 digits d1 .. d18 (down when the estimate of the
+// exponent was one too low, up when one too high); then rounded to 15 digits on d16 alone,
+// carrying to the left, and written without trailing zeros.
+DecimalDigits DigitsOfScaled(std::uint64_t y, int exponent) {
+    constexpr std::uint64_t kLowest = 100000000000000000;     // 10^17
+    constexpr std::uint64_t kBeyond = 10 * kLowest;           // 10^18
+    constexpr std::uint64_t kShownBeyond = 1000000000000000;  // 10^15
     if (y >= kBeyond) {
         y = RoundedTenth(y);
         ++exponent;
@@ -177,27 +222,62 @@ DecimalDigits EighteenDigits(Extended magnitude) {
         y *= 10;
         --exponent;
     }
-    DecimalDigits result{{}, kWorkingDigits, exponent};
-    for (int i = kWorkingDigits - 2; i >= 0; i -= 2, y /= 100) {
-        std::memcpy(result.digits + i, kDigitPairs + 2 * (y % 100), 2);
+    std::uint64_t shown = y / 1000 + (y % 1000 >= 500 ? 1 : 0);  // d1 .. d15, rounded on d16
+    if (shown == kShownBeyond) {  // a carry out of d1: the single digit 1
+        shown /= 10;
+        ++exponent;
     }
+    DecimalDigits result{{}, kShownDigits, exponent};
+    const auto high = static_cast<std::uint32_t>(shown / 100000000);  // d1 .. d7
+    const auto low = static_cast<std::uint32_t>(shown % 100000000);   // d8 .. d15
+    char leading[8];
+    WriteEightDigits(leading, high);
+    std::memcpy(result.digits, leading + 1, 7);
+    WriteEightDigits(result.digits + 7, low);
+    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
     return result;
 }
 
-void RoundToShownDigits(DecimalDigits& d) {
-    d.count = kShownDigits;
-    if (d.digits[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
-        for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
-        if (i >= 0) {
-            ++d.digits[i];
-        } else {
-            d.digits[0] = '1';
-            d.count = 1;
-            ++d.exponent;
-        }
-    }
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+// The decimal exponent estimated from the binary one; at most one off for every double and for
+// the extended values, so y stays below 2.4 × 10^18 < 2^63.
+int EstimatedDecimalExponent(int binaryExponent) {
+    return FloorLog10OfPowerOfTwo(binaryExponent) + 1;
+}
+
+DecimalDigits EighteenDigits(Extended magnitude) {
+    const int exponent = EstimatedDecimalExponent(BinaryExponent(magnitude));
+    const auto y = static_cast<std::uint64_t>(
+        RoundToInteger(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent)));
+    return DigitsOfScaled(y, exponent);
+}
+
+// The parts of a positive finite double.
+BinaryParts PartsOf(double magnitude) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
+    const std::uint64_t integer = biased != 0 ? fraction | (1ull << 52) : fraction;
+    const int shift = std::countl_zero(integer);
+    return {integer << shift, (biased != 0 ? biased - 1075 : -1074) - shift};
+}
+
+// A value in [2^53, 2^63) rounded to an integer, ties to even, as one extended store rounds it.
+std::uint64_t RoundToInteger(BinaryParts value) {
+    const int dropped = -value.exponent;  // 2 to 10
+    const std::uint64_t kept = value.significand >> dropped;
+    const std::uint64_t rest = value.significand << (64 - dropped);  // left-aligned
+    constexpr std::uint64_t kHalf = 1ull << 63;
+    return kept + (rest > kHalf || (rest == kHalf && (kept & 1) != 0) ? 1 : 0);
+}
+
+// The same digits for a double in integer arithmetic: its parts are scaled with the same steps
+// and roundings, and no step leaves the extended range (|power| < 350), so the result is the
+// same bits as the extended computation's.
+DecimalDigits EighteenDigits(double magnitude) {
+    const BinaryParts parts = PartsOf(magnitude);
+    const int exponent = EstimatedDecimalExponent(parts.exponent + 63);
+    const BinaryParts scaled = ScaleByPowerOfTen(parts, kWorkingDigits - exponent);
+    return DigitsOfScaled(RoundToInteger(scaled), exponent);
 }
 
 class TextWriter {
@@ -254,30 +334,56 @@ void WriteScientific(TextWriter& out, const DecimalDigits& d, std::string_view s
     while (length > 0) out.Put(digits[--length]);
 }
 
-}  // namespace
-
-Extended StrToFloat(std::string_view text, std::string_view separator) {
-    if (const auto value = ParseReal(text, separator)) return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
+void CheckSeparator(std::string_view separator) {
     if (separator.size() > kMaxSeparatorBytes) {
         throw std::invalid_argument("decimal separator longer than one character");
     }
+}
+
+// Fixed notation from 0.0001 up to below 1E15, else scientific.
+void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view separator) {
+    if (digits.exponent >= -3 && digits.exponent <= 15) {
+        WriteFixed(out, digits, separator);
+    } else {
+        WriteScientific(out, digits, separator);
+    }
+}
+
+}  // namespace
+
+Extended StrToFloat(std::string_view text, std::string_view separator) {
+    RealText parsed;
+    if (!ParseReal(text, separator, parsed)) ThrowNotAFloat(text);
+    const Extended magnitude =
+        parsed.power < -kMaxScalePower
+            ? 0
+            : ScaleByPowerOfTen(parsed.digits.Value(), static_cast<int>(parsed.power));
+    const bool mayOverflow = parsed.power > 0 || !parsed.digits.IsExact();
+    if (mayOverflow && IsInfinite(magnitude)) ThrowNotAFloat(text);  // beyond the extended range
+    return parsed.negative ? -magnitude : magnitude;
+}
+
+char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
+    CheckSeparator(separator);
     TextWriter out(buffer);
     if (value == 0) {
         out.Put('0');
         return out.End();
     }
     if (IsNegative(value)) out.Put('-');
-    DecimalDigits digits = EighteenDigits(Abs(value));
-    RoundToShownDigits(digits);
-    if (digits.exponent >= -3 && digits.exponent <= 15) {
-        WriteFixed(out, digits, separator);
-    } else {
-        WriteScientific(out, digits, separator);
+    WriteDigits(out, EighteenDigits(Abs(value)), separator);
+    return out.End();
+}
+
+char* FormatDouble(char* buffer, double value, std::string_view separator) {
+    CheckSeparator(separator);
+    TextWriter out(buffer);
+    if (value == 0) {
+        out.Put('0');
+        return out.End();
     }
+    if (std::signbit(value)) out.Put('-');
+    WriteDigits(out, EighteenDigits(std::fabs(value)), separator);
     return out.End();
 }
 

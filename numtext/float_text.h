@@ -24,5 +24,14 @@ inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes;
 // FloatToStr's text written from out on, which must have room for kMaxFloatTextLength
 // characters; returns the end of the text.
 char* FormatFloat(char* out, Extended value, std::string_view separator = DecimalSeparator());
+// The same text for a double, the value of every report field, in integer arithmetic only.
+char* FormatDouble(char* out, double value, std::string_view separator = DecimalSeparator());
+
+// floor(log10(2^e)), exact for −680 ≤ e ≤ 680; beyond, out to the extended range, it may be one
+// too low (e > 0) or one too high (e < 0). The estimate the digits of FloatToStr start from.
+constexpr int FloorLog10OfPowerOfTwo(int e) {
+    // 19728 / 2^16 lies just below log10 2; the shift floors, for negative e too.
+    return (e * 19728) >> 16;
+}
 
 }  // namespace numtext

@@ -3,7 +3,12 @@
 #include <cfenv>
 #include <cstdint>
 
+#include "numtext/target.h"
+
 namespace numtext {
+
+#ifdef LU_HAVE_X87
+
 namespace {
 
 constexpr std::uint16_t kPrecisionMask = 0x0300;
@@ -32,5 +37,15 @@ bool IsExtendedPrecisionSet() {
     const auto word = ReadControlWord();
     return (word & kPrecisionMask) == kPrecision64 && (word & kRoundingMask) == kRoundToNearest;
 }
+
+#else
+
+// The software extended type rounds in integer arithmetic; its short paths through double
+// operations (estimates, error-free sums) rely on rounding to nearest, and nothing else.
+void SetExtendedPrecision() { std::fesetround(FE_TONEAREST); }
+
+bool IsExtendedPrecisionSet() { return std::fegetround() == FE_TONEAREST; }
+
+#endif
 
 }  // namespace numtext

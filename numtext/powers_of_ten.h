@@ -1,49 +1,104 @@
 #pragma once
-// Scaling by powers of ten with three small tables, the way both real conversions do it.
+// Scaling by powers of ten with three small tables, the way both real conversions do it: in the
+// extended type, and the same steps in exact integer arithmetic for values given by their parts.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "numtext/extended.h"
+#include "numtext/wide_integer.h"
 
 namespace numtext {
+
+// A positive value as significand × 2^exponent, the significand's top bit set.
+struct BinaryParts {
+    std::uint64_t significand;
+    int exponent;
+};
 
 // Largest |power| the tables serve.
 inline constexpr int kMaxScalePower = 5119;
 
 namespace detail {
 
+template <std::size_t N>
+constexpr std::array<Extended, N> ExtendedTable(const BinaryParts (&parts)[N]) {
+    std::array<Extended, N> table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        table[i] = ExtendedFromParts(parts[i].significand, parts[i].exponent);
+    }
+    return table;
+}
+
 // Each entry is the extended value nearest to its power of ten (significand × 2^exponent, as
 // tools/extended_model.py computes it exactly), never a product of smaller powers.
-LU_EXTENDED_CONSTANT Extended kUnits[32] = {
-    ExtendedFromParts(0x8000000000000000, -63), ExtendedFromParts(0xA000000000000000, -60),
-    ExtendedFromParts(0xC800000000000000, -57), ExtendedFromParts(0xFA00000000000000, -54),
-    ExtendedFromParts(0x9C40000000000000, -50), ExtendedFromParts(0xC350000000000000, -47),
-    ExtendedFromParts(0xF424000000000000, -44), ExtendedFromParts(0x9896800000000000, -40),
-    ExtendedFromParts(0xBEBC200000000000, -37), ExtendedFromParts(0xEE6B280000000000, -34),
-    ExtendedFromParts(0x9502F90000000000, -30), ExtendedFromParts(0xBA43B74000000000, -27),
-    ExtendedFromParts(0xE8D4A51000000000, -24), ExtendedFromParts(0x9184E72A00000000, -20),
-    ExtendedFromParts(0xB5E620F480000000, -17), ExtendedFromParts(0xE35FA931A0000000, -14),
-    ExtendedFromParts(0x8E1BC9BF04000000, -10), ExtendedFromParts(0xB1A2BC2EC5000000, -7),
-    ExtendedFromParts(0xDE0B6B3A76400000, -4),  ExtendedFromParts(0x8AC7230489E80000, 0),
-    ExtendedFromParts(0xAD78EBC5AC620000, 3),   ExtendedFromParts(0xD8D726B7177A8000, 6),
-    ExtendedFromParts(0x878678326EAC9000, 10),  ExtendedFromParts(0xA968163F0A57B400, 13),
-    ExtendedFromParts(0xD3C21BCECCEDA100, 16),  ExtendedFromParts(0x84595161401484A0, 20),
-    ExtendedFromParts(0xA56FA5B99019A5C8, 23),  ExtendedFromParts(0xCECB8F27F4200F3A, 26),
-    ExtendedFromParts(0x813F3978F8940984, 30),  ExtendedFromParts(0xA18F07D736B90BE5, 33),
-    ExtendedFromParts(0xC9F2C9CD04674EDF, 36),  ExtendedFromParts(0xFC6F7C4045812296, 39)};
-LU_EXTENDED_CONSTANT Extended kThirtyTwos[16] = {
-    ExtendedFromParts(0x8000000000000000, -63),  ExtendedFromParts(0x9DC5ADA82B70B59E, 43),
-    ExtendedFromParts(0xC2781F49FFCFA6D5, 149),  ExtendedFromParts(0xEFB3AB16C59B14A3, 255),
-    ExtendedFromParts(0x93BA47C980E98CE0, 362),  ExtendedFromParts(0xB616A12B7FE617AA, 468),
-    ExtendedFromParts(0xE070F78D3927556B, 574),  ExtendedFromParts(0x8A5296FFE33CC930, 681),
-    ExtendedFromParts(0xAA7EEBFB9DF9DE8E, 787),  ExtendedFromParts(0xD226FC195C6A2F8C, 893),
-    ExtendedFromParts(0x81842F29F2CCE376, 1000), ExtendedFromParts(0x9FA42700DB900AD2, 1106),
-    ExtendedFromParts(0xC4C5E310AEF8AA17, 1212), ExtendedFromParts(0xF28A9C07E9B09C59, 1318),
-    ExtendedFromParts(0x957A4AE1EBF7F3D4, 1425), ExtendedFromParts(0xB83ED8DC0795A262, 1531)};
-LU_EXTENDED_CONSTANT Extended kFiveTwelves[10] = {
-    ExtendedFromParts(0x8000000000000000, -63),   ExtendedFromParts(0xE319A0AEA60E91C7, 1637),
-    ExtendedFromParts(0xC976758681750C17, 3338),  ExtendedFromParts(0xB2B8353B3993A7E4, 5039),
-    ExtendedFromParts(0x9E8B3B5DC53D5DE5, 6740),  ExtendedFromParts(0x8CA554C020A1F0A6, 8441),
-    ExtendedFromParts(0xF9895D25D88B5A8B, 10141), ExtendedFromParts(0xDD5DC8A2BF27F3F8, 11842),
-    ExtendedFromParts(0xC46052028A20979B, 13543), ExtendedFromParts(0xAE3511626ED559F0, 15244)};
+inline constexpr BinaryParts kUnitParts[32] = {
+    {0x8000000000000000, -63}, {0xA000000000000000, -60}, {0xC800000000000000, -57},
+    {0xFA00000000000000, -54}, {0x9C40000000000000, -50}, {0xC350000000000000, -47},
+    {0xF424000000000000, -44}, {0x9896800000000000, -40}, {0xBEBC200000000000, -37},
+    {0xEE6B280000000000, -34}, {0x9502F90000000000, -30}, {0xBA43B74000000000, -27},
+    {0xE8D4A51000000000, -24}, {0x9184E72A00000000, -20}, {0xB5E620F480000000, -17},
+    {0xE35FA931A0000000, -14}, {0x8E1BC9BF04000000, -10}, {0xB1A2BC2EC5000000, -7},
+    {0xDE0B6B3A76400000, -4},  {0x8AC7230489E80000, 0},   {0xAD78EBC5AC620000, 3},
+    {0xD8D726B7177A8000, 6},   {0x878678326EAC9000, 10},  {0xA968163F0A57B400, 13},
+    {0xD3C21BCECCEDA100, 16},  {0x84595161401484A0, 20},  {0xA56FA5B99019A5C8, 23},
+    {0xCECB8F27F4200F3A, 26},  {0x813F3978F8940984, 30},  {0xA18F07D736B90BE5, 33},
+    {0xC9F2C9CD04674EDF, 36},  {0xFC6F7C4045812296, 39}};
+LU_EXTENDED_CONSTANT auto kUnits = ExtendedTable(kUnitParts);
+inline constexpr BinaryParts kThirtyTwoParts[16] = {
+    {0x8000000000000000, -63},  {0x9DC5ADA82B70B59E, 43},   {0xC2781F49FFCFA6D5, 149},
+    {0xEFB3AB16C59B14A3, 255},  {0x93BA47C980E98CE0, 362},  {0xB616A12B7FE617AA, 468},
+    {0xE070F78D3927556B, 574},  {0x8A5296FFE33CC930, 681},  {0xAA7EEBFB9DF9DE8E, 787},
+    {0xD226FC195C6A2F8C, 893},  {0x81842F29F2CCE376, 1000}, {0x9FA42700DB900AD2, 1106},
+    {0xC4C5E310AEF8AA17, 1212}, {0xF28A9C07E9B09C59, 1318}, {0x957A4AE1EBF7F3D4, 1425},
+    {0xB83ED8DC0795A262, 1531}};
+LU_EXTENDED_CONSTANT auto kThirtyTwos = ExtendedTable(kThirtyTwoParts);
+inline constexpr BinaryParts kFiveTwelveParts[10] = {
+    {0x8000000000000000, -63},   {0xE319A0AEA60E91C7, 1637},  {0xC976758681750C17, 3338},
+    {0xB2B8353B3993A7E4, 5039},  {0x9E8B3B5DC53D5DE5, 6740},  {0x8CA554C020A1F0A6, 8441},
+    {0xF9895D25D88B5A8B, 10141}, {0xDD5DC8A2BF27F3F8, 11842}, {0xC46052028A20979B, 13543},
+    {0xAE3511626ED559F0, 15244}};
+LU_EXTENDED_CONSTANT auto kFiveTwelves = ExtendedTable(kFiveTwelveParts);
+
+// The powers of ten that doubles hold exactly.
+inline constexpr std::size_t kLargestDoublePower = 22;
+inline constexpr double kDoublePowers[kLargestDoublePower + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::uint64_t kTopBit = 1ull << 63;
+
+// The significand rounded up by one unit, carrying into the exponent when it overflows.
+constexpr BinaryParts NextUp(BinaryParts value) {
+    return ++value.significand != 0 ? value : BinaryParts{kTopBit, value.exponent + 1};
+}
+
+// a × b rounded to a 64-bit significand, to nearest, ties to even: what one extended multiply
+// gives, as long as the result stays within the extended range.
+inline BinaryParts MultiplyRounded(BinaryParts a, BinaryParts b) {
+    const U128 product = Multiply64(a.significand, b.significand);  // in [2^126, 2^128)
+    const bool topBitSet = (product.hi >> 63) != 0;
+    const std::uint64_t kept = topBitSet ? product.hi : (product.hi << 1) | (product.lo >> 63);
+    const std::uint64_t dropped = topBitSet ? product.lo : product.lo << 1;  // left-aligned
+    const BinaryParts rounded = {kept, a.exponent + b.exponent + (topBitSet ? 64 : 63)};
+    const bool up = dropped > kTopBit || (dropped == kTopBit && (kept & 1) != 0);
+    return up ? NextUp(rounded) : rounded;
+}
+
+// a / b rounded to a 64-bit significand, to nearest, ties to even, like one extended divide.
+inline BinaryParts DivideRounded(BinaryParts a, BinaryParts b) {
+    // 64 quotient bits: a's significand shifted so that the quotient lies in [2^63, 2^64).
+    const bool atLeastOne = a.significand >= b.significand;
+    const std::uint64_t hi = atLeastOne ? a.significand >> 1 : a.significand;
+    const std::uint64_t lo = atLeastOne ? a.significand << 63 : 0;
+    std::uint64_t remainder;
+    const std::uint64_t quotient = Divide128By64(hi, lo, b.significand, remainder);
+    const BinaryParts rounded = {quotient, a.exponent - b.exponent - (atLeastOne ? 63 : 64)};
+    const std::uint64_t rest = b.significand - remainder;  // remainder > rest: above half
+    const bool up = remainder > rest || (remainder == rest && (quotient & 1) != 0);
+    return up ? NextUp(rounded) : rounded;
+}
 
 }  // namespace detail
 
@@ -51,13 +106,38 @@ LU_EXTENDED_CONSTANT Extended kFiveTwelves[10] = {
 // 10^(32 × ((k div 32) mod 16)) and 10^(512 × (k div 512)) for k = |power| ≤ kMaxScalePower,
 // each step rounded to a 64-bit significand. Steps by 10^0 are exact and left out.
 inline Extended ScaleByPowerOfTen(Extended value, int power) {
-    const int k = power < 0 ? -power : power;
+    const auto k = static_cast<std::size_t>(power < 0 ? -power : power);
     const auto apply = [&](Extended factor) {
         value = power > 0 ? value * factor : value / factor;
     };
+#ifdef LU_EXTENDED_IN_SOFTWARE
     if (k % 32 != 0) apply(detail::kUnits[k % 32]);
+#else
+    // 10^0 .. 10^22 are doubles: the x87 unit then takes the factor as a double operand, the
+    // same value, without loading ten bytes.
+    if (k % 32 != 0 && k % 32 <= detail::kLargestDoublePower) {
+        const double factor = detail::kDoublePowers[k % 32];
+        value = power > 0 ? value * factor : value / factor;
+    } else if (k % 32 != 0) {
+        apply(detail::kUnits[k % 32]);
+    }
+#endif
     if ((k / 32) % 16 != 0) apply(detail::kThirtyTwos[(k / 32) % 16]);
     if (k / 512 != 0) apply(detail::kFiveTwelves[k / 512]);
+    return value;
+}
+
+// The same steps on a value given by its parts, in exact integer arithmetic: the same result as
+// ScaleByPowerOfTen as long as every step stays within the extended range.
+inline BinaryParts ScaleByPowerOfTen(BinaryParts value, int power) {
+    const auto k = static_cast<std::size_t>(power < 0 ? -power : power);
+    const auto apply = [&](BinaryParts factor) {
+        value = power > 0 ? detail::MultiplyRounded(value, factor)
+                          : detail::DivideRounded(value, factor);
+    };
+    if (k % 32 != 0) apply(detail::kUnitParts[k % 32]);
+    if ((k / 32) % 16 != 0) apply(detail::kThirtyTwoParts[(k / 32) % 16]);
+    if (k / 512 != 0) apply(detail::kFiveTwelveParts[k / 512]);
     return value;
 }
 

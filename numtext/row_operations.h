@@ -16,4 +16,11 @@ void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplie
 // double range; sum then holds the last sum stored.
 void AddProducts(double& sum, const double* a, const double* x, int from, int to);
 
+// The sums of count rows over the same x, side by side: sums[r] := sums[r] + rows[r][j] · x[j]
+// for j = from .. to and r = 0 .. count − 1, each term rounded as AddProducts rounds it, in the
+// same order for each sum, but without the overflow check: a sum beyond the double range becomes
+// infinite and stays infinite or NaN. Independent sums let their roundings overlap in time.
+void AddProductsUnchecked(double* sums, const double* const* rows, int count, const double* x,
+                          int from, int to);
+
 }  // namespace numtext

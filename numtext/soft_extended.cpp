@@ -111,21 +111,18 @@ SoftExtended::SoftExtended(long double value) {
         *this = Infinity(negative);
         return;
     }
+    // The top 128 bits of the significand, exactly where long double has no more (x87, quad).
     int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1) or 0
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    *this = Rounding::ToExtended({negative, U128::From64(m), exponent - 64});
-}
-
-SoftExtended SoftExtended::FromInteger(bool negative, std::uint64_t magnitude) {
-    return Rounding::ToExtended({negative, U128::From64(magnitude), 0});
+    const long double fraction = std::ldexp(std::frexp(std::fabs(value), &exponent), 64);
+    const auto hi = static_cast<std::uint64_t>(fraction);
+    const auto lo =
+        static_cast<std::uint64_t>(std::ldexp(fraction - static_cast<long double>(hi), 64));
+    *this = Rounding::ToExtended({negative, U128{hi, lo}, exponent - 128});
 }
 
 SoftExtended SoftExtended::FromParts(std::uint64_t significand, int exponent) {
     return Rounding::ToExtended({false, U128::From64(significand), exponent});
 }
-
-SoftExtended SoftExtended::Abs() const { return {false, biased_, significand_}; }
 
 SoftExtended SoftExtended::AddSlow(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
@@ -168,7 +165,7 @@ SoftExtended SoftExtended::MultiplySlow(const SoftExtended& a, const SoftExtende
     return Rounding::ToExtended({negative, Multiply64(x.m.lo, y.m.lo), x.e + y.e});
 }
 
-SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended SoftExtended::DivideSlow(const SoftExtended& a, const SoftExtended& b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
     if (a.IsInfinite())
@@ -191,7 +188,7 @@ SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
     return Rounding::ToExtended({negative, quotient, x.e - y.e - 65}, remainder != 0);
 }
 
-bool operator==(const SoftExtended& a, const SoftExtended& b) {
+bool SoftExtended::EqualSlow(const SoftExtended& a, const SoftExtended& b) {
     if (a.IsNaN() || b.IsNaN()) return false;
     if (a.IsZero() && b.IsZero()) return true;
     return a.negative_ == b.negative_ && a.biased_ == b.biased_ && a.significand_ == b.significand_;
@@ -225,7 +222,7 @@ double SoftExtended::ToDoubleSlow() const {
     return result;
 }
 
-std::int64_t SoftExtended::RoundToInteger() const {
+std::int64_t SoftExtended::RoundToIntegerSlow() const {
     const ExactValue v = Rounding::Unpack(*this);
     std::uint64_t magnitude;
     if (v.e >= 0) {
@@ -238,7 +235,7 @@ std::int64_t SoftExtended::RoundToInteger() const {
     return negative_ ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-int SoftExtended::BinaryExponent() const {
+int SoftExtended::BinaryExponentSlow() const {
     const ExactValue v = Rounding::Unpack(*this);
     return v.e + v.m.BitLength() - 1;
 }

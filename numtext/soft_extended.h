@@ -3,6 +3,7 @@
 // significand, the 15-bit exponent range with subnormals, and every operation rounded to
 // nearest, ties to even, bit for bit as the x87 unit rounds with 64-bit precision control.
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +19,8 @@ class SoftExtended {
     SoftExtended(double value) {  // exact
         if (!FromNormalDouble(value)) *this = FromDoubleSlow(value);
     }
-    // Exact for every value with at most 64 significant bits (the test tables spell values so).
+    // Rounded to nearest, ties to even: exact for every value with at most 64 significant bits
+    // (the test tables spell values so).
     SoftExtended(long double value);
     template <std::integral Integer>
     SoftExtended(Integer value)  // exact
@@ -37,10 +39,16 @@ class SoftExtended {
         SoftExtended product;
         return MultiplyNormal(a, b, product) ? product : MultiplySlow(a, b);
     }
-    friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
+        SoftExtended quotient;
+        return DivideNormal(a, b, quotient) ? quotient : DivideSlow(a, b);
+    }
     SoftExtended operator-() const { return {!negative_, biased_, significand_}; }
 
-    friend bool operator==(const SoftExtended& a, const SoftExtended& b);
+    friend bool operator==(const SoftExtended& a, const SoftExtended& b) {
+        if (IsNormal(a.biased_) && IsNormal(b.biased_)) return a.SameImage(b);
+        return EqualSlow(a, b);
+    }
     friend bool operator<(const SoftExtended& a, const SoftExtended& b);
     friend bool operator>(const SoftExtended& a, const SoftExtended& b) { return b < a; }
     friend bool operator<=(const SoftExtended& a, const SoftExtended& b) { return b >= a; }
@@ -53,15 +61,20 @@ class SoftExtended {
         return ToNormalDouble(result) ? result : ToDoubleSlow();
     }
     // Rounded to an integer, ties to even; for |value| below 2^63.
-    std::int64_t RoundToInteger() const;
+    std::int64_t RoundToInteger() const {
+        std::int64_t result;
+        return RoundNormalToInteger(result) ? result : RoundToIntegerSlow();
+    }
     // floor(log2 |value|) of a finite value other than zero.
-    int BinaryExponent() const;
+    int BinaryExponent() const {
+        return IsNormal(biased_) ? biased_ - kBias : BinaryExponentSlow();
+    }
 
     bool IsInfinite() const { return biased_ == kMaxBiased && significand_ == kTopBit; }
     bool IsNaN() const { return biased_ == kMaxBiased && significand_ != kTopBit; }
     bool IsZero() const { return biased_ == 0 && significand_ == 0; }
     bool IsNegative() const { return negative_; }
-    SoftExtended Abs() const;
+    SoftExtended Abs() const { return {false, biased_, significand_}; }
 
     // The 80-bit image: sign, 15-bit biased exponent, 64-bit significand with explicit top bit.
     bool SignBit() const { return negative_; }
@@ -84,6 +97,12 @@ class SoftExtended {
     static bool AddNormal(const SoftExtended& a, const SoftExtended& b, SoftExtended& sum);
     static bool MultiplyNormal(const SoftExtended& a, const SoftExtended& b, SoftExtended& product);
     bool ToNormalDouble(double& result) const;
+    static bool DivideNormal(const SoftExtended& a, const SoftExtended& b, SoftExtended& quotient);
+    bool RoundNormalToInteger(std::int64_t& result) const;
+    bool SameImage(const SoftExtended& other) const {
+        return negative_ == other.negative_ && biased_ == other.biased_ &&
+               significand_ == other.significand_;
+    }
     // Rounds hi:lo (top bit set) to hi, nearest, ties to even; false below the normal range.
     static bool RoundNormal(std::uint64_t& hi, std::uint64_t lo, bool sticky, int& biased);
 
@@ -91,10 +110,18 @@ class SoftExtended {
     static SoftExtended AddSlow(const SoftExtended& a, const SoftExtended& b);
     static SoftExtended MultiplySlow(const SoftExtended& a, const SoftExtended& b);
     double ToDoubleSlow() const;
+    static SoftExtended DivideSlow(const SoftExtended& a, const SoftExtended& b);
+    static bool EqualSlow(const SoftExtended& a, const SoftExtended& b);
+    std::int64_t RoundToIntegerSlow() const;
+    int BinaryExponentSlow() const;
 
     SoftExtended(bool negative, int biased, std::uint64_t significand)
         : negative_(negative), biased_(biased), significand_(significand) {}
-    static SoftExtended FromInteger(bool negative, std::uint64_t magnitude);
+    static SoftExtended FromInteger(bool negative, std::uint64_t magnitude) {
+        if (magnitude == 0) return {negative, 0, 0};
+        const int zeros = std::countl_zero(magnitude);
+        return {negative, kBias + 63 - zeros, magnitude << zeros};
+    }
     static SoftExtended Infinity(bool negative) { return {negative, kMaxBiased, kTopBit}; }
     static SoftExtended NaN() { return {false, kMaxBiased, kTopBit | (kTopBit >> 1)}; }
     friend class ExtendedRounding;
@@ -190,6 +217,58 @@ inline bool SoftExtended::ToNormalDouble(double& result) const {
                                static_cast<std::uint64_t>(leading + 1023) << 52 |
                                (q & ((1ull << 52) - 1));
     std::memcpy(&result, &bits, sizeof result);
+    return true;
+}
+
+// With both significands in [2^63, 2^64): the quotient floor(x · 2^65 / y) has 65 or 66 bits,
+// the remainder is the sticky bit. The quotient comes from two double divisions, each an
+// estimate below the true digits by at most a few units, made exact by integer remainders.
+inline bool SoftExtended::DivideNormal(const SoftExtended& a, const SoftExtended& b,
+                                       SoftExtended& quotient) {
+    if (!IsNormal(a.biased_) || !IsNormal(b.biased_)) return false;
+    const std::uint64_t x = a.significand_, y = b.significand_;
+    const double yApprox = static_cast<double>(static_cast<std::int64_t>(y >> 11));
+    // The first 50 bits: x · 2^50 / y < 2^51, estimated within 1.25 and taken 3 below.
+    const double first = static_cast<double>(static_cast<std::int64_t>(x >> 11)) / yApprox;
+    const auto q1 = static_cast<std::uint64_t>(first * 0x1p50) - 3;
+    const U128 r1 = U128{x >> 14, x << 50} - Multiply64(q1, y);  // in (0, 6y)
+    // The next 15 bits: r1 · 2^15 / y < 6 · 2^15, estimated within one unit, then corrected.
+    const double second = (static_cast<double>(r1.hi) * 0x1p64 + static_cast<double>(r1.lo)) *
+                          0x1p4 / yApprox;  // yApprox is y / 2^11
+    std::uint64_t q2 = static_cast<std::uint64_t>(second);
+    const U128 n2 = r1.ShiftedLeft(15);
+    U128 product = Multiply64(q2, y);
+    if (n2 < product) {
+        --q2;
+        product = product - U128::From64(y);
+    }
+    U128 remainder = n2 - product;
+    if (!(remainder < U128::From64(y))) {
+        ++q2;
+        remainder = remainder - U128::From64(y);
+    }
+    const U128 q = U128{q1 >> 49, q1 << 15} + U128::From64(q2);
+    // To 64 bits: one or two bits below them, the remainder beyond.
+    const int dropped = q.hi >> 1 != 0 ? 2 : 1;
+    std::uint64_t hi = (q.hi << (64 - dropped)) | (q.lo >> dropped);
+    const std::uint64_t lo = q.lo << (64 - dropped);
+    int biased = a.biased_ - b.biased_ + kBias - 2 + dropped;
+    if (!RoundNormal(hi, lo, !remainder.IsZero(), biased)) return false;
+    quotient = biased > kMaxFinite ? Infinity(a.negative_ != b.negative_)
+                                   : SoftExtended(a.negative_ != b.negative_, biased, hi);
+    return true;
+}
+
+inline bool SoftExtended::RoundNormalToInteger(std::int64_t& result) const {
+    const int leading = biased_ - kBias;
+    if (leading < -1 || leading > 62) return false;  // |value| below 1/2, or 2^63 and beyond
+    const int shift = 63 - leading;                  // 1 .. 64
+    const std::uint64_t whole = (significand_ >> 1) >> (shift - 1);
+    const std::uint64_t fraction = significand_ << (64 - shift);  // the half bit at bit 63
+    const std::uint64_t up =
+        (fraction >> 63) & (static_cast<std::uint64_t>(fraction << 1 != 0) | whole);
+    const auto magnitude = static_cast<std::int64_t>(whole + up);
+    result = negative_ ? -magnitude : magnitude;
     return true;
 }
 

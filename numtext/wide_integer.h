@@ -65,11 +65,19 @@ struct U128 {
 #endif
 
     friend constexpr U128 operator+(U128 a, U128 b) {
+#ifdef LU_HAVE_INT128
+        return FromBuiltin(a.ToBuiltin() + b.ToBuiltin());
+#else
         const std::uint64_t lo = a.lo + b.lo;
         return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
+#endif
     }
     friend constexpr U128 operator-(U128 a, U128 b) {
+#ifdef LU_HAVE_INT128
+        return FromBuiltin(a.ToBuiltin() - b.ToBuiltin());
+#else
         return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
+#endif
     }
     friend constexpr bool operator==(U128 a, U128 b) = default;
     friend constexpr bool operator<(U128 a, U128 b) {

@@ -53,7 +53,7 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     Prompt->setWordWrap(true);
     Prompt->setTextFormat(Qt::PlainText);
     Prompt->setBuddy(Edit);  // "&" in the prompt marks the access key of the edit box
-    Edit->setMaxLength(MaxLength);
+    Edit->setMaxLength(kMaxLength);
     Edit->selectAll();
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -13,7 +13,7 @@ class QPushButton;
 class TInputBoxDialog : public QDialog {
     Q_OBJECT
   public:
-    static constexpr int MaxLength = 255;
+    static constexpr int kMaxLength = 255;
 
     TInputBoxDialog(QWidget* owner, const QString& caption, const QString& prompt,
                     const QString& defaultText);

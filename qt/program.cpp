@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "qt/error_box.h"
+#include "numtext/fpu_control.h"
 #include "solver/solve_run.h"
 
 namespace {
@@ -27,4 +28,13 @@ std::unique_ptr<TForm1> CreateMainWindow() {
             solver::RunSolve(workspace, prompter, report);
         },
         ShowErrorBox);
+}
+
+int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {
+    numtext::SetExtendedPrecision();
+    QApplication application(argc, argv);
+    const auto form1 = CreateMainWindow();
+    form1->show();
+    if (whenShown) whenShown(*form1);
+    return application.exec();
 }

@@ -1,9 +1,15 @@
 #pragma once
-// Start-up once the application object exists: the locale's decimal separator, the program's
-// icon and the main window with its solve run.
+// The program's start-up: the floating-point set-up, the application object, the main window
+// with its solve run, and the message loop until the window closes.
 
+#include <functional>
 #include <memory>
 
 #include "qt/unit1.h"
 
+// Start-up once the application object exists: the locale's decimal separator, the program's
+// icon and the main window.
 std::unique_ptr<TForm1> CreateMainWindow();
+
+// The whole program; whenShown, if given, is called with the main window once it is shown.
+int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown = {});

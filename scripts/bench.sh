@@ -1,24 +1,51 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the benchmarks (release) and runs each side by side with its
-# reference in one run; the ratios are what count.
+# Sets up what is missing, builds the benchmarks (release, and the core once more with the
+# software extended type in a tree of its own) and runs each comparison with its two sides in
+# interleaved rounds: median ratio and min-max. Run it on a quiet machine; the load is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench -j"$(nproc)"
+jobs=$(nproc)
+gui=${LU_BENCH_GUI:-ON}  # LU_BENCH_GUI=OFF leaves out the window and start-up benchmarks
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_BENCHMARKS=ON \
+  -DLU_BUILD_GUI="$gui" >/dev/null
+cmake --build build-bench -j"$jobs"
+cmake -S . -B build-bench-soft -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_BENCHMARKS=ON \
+  -DLU_SOFT_EXTENDED=ON -DLU_BUILD_GUI=OFF >/dev/null
+cmake --build build-bench-soft -j"$jobs" --target solver_bench
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 bench=build-bench/bench
-repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 
-echo "== number texts against the standard library"
-"$bench/number_texts_bench" "${repeat[@]}" | grep median
-echo "== solver (order 50) against LAPACK, and a whole run against its parts"
-"$bench/solver_bench" "${repeat[@]}" | grep median
-echo "== the same with the software extended type (compare WholeRun with the line above)"
-"$bench/solver_bench_soft" --benchmark_filter='WholeRun|^FactorAndSolve$' "${repeat[@]}" | grep median
-echo "== a run through the window against one setPlainText of the same report"
-"$bench/window_bench" "${repeat[@]}" | grep median
-echo "== start-up against an empty Qt window (offscreen)"
-"$bench/startup_compare" 30 "$bench/lu_startup" "$bench/minimal_window"
-echo "== start-up against an empty Qt window (X server)"
-QT_QPA_PLATFORM=xcb xvfb-run -a "$bench/startup_compare" 30 "$bench/lu_startup" "$bench/minimal_window"
+echo "== machine load: $(uptime)"
+echo "== number texts against the standard library (same values, 15 rounds)"
+"$bench/number_texts_bench"
+echo "== solver against LAPACK, and a whole run against its parts (15 rounds)"
+"$bench/solver_bench"
+echo "== a whole run with the software extended type against the x87 one (15 rounds)"
+for round in $(seq 15); do
+  if ((round % 2)); then
+    x87=$("$bench/solver_bench" whole-run 0.05)
+    soft=$(build-bench-soft/bench/solver_bench whole-run 0.05)
+  else
+    soft=$(build-bench-soft/bench/solver_bench whole-run 0.05)
+    x87=$("$bench/solver_bench" whole-run 0.05)
+  fi
+  echo "$soft $x87"
+done | python3 -c '
+import statistics, sys
+pairs = [tuple(map(float, line.split())) for line in sys.stdin]
+ratios = sorted(soft / x87 for soft, x87 in pairs)
+print("software / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
+    statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
+    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))'
+echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf)"
+bench/console/compare.sh build-bench
+if [[ $gui == ON ]]; then
+  echo "== a run through the window against one setPlainText of the same report (15 rounds)"
+  "$bench/window_bench"
+  echo "== start-up against an empty Qt window (offscreen)"
+  "$bench/startup_compare" 31 "$bench/lu_startup" "$bench/minimal_window"
+  echo "== start-up against an empty Qt window (X server)"
+  QT_QPA_PLATFORM=xcb xvfb-run -a "$bench/startup_compare" 31 "$bench/lu_startup" \
+    "$bench/minimal_window"
+fi

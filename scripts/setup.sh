@@ -6,11 +6,15 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format-14
   python3 time xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
-  appstream desktop-file-utils dpkg-dev binutils groff-base
-  g++-mingw-w64-x86-64-posix wine64
+  appstream desktop-file-utils dpkg-dev binutils valgrind groff-base
+  g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis
+  g++-aarch64-linux-gnu qemu-user
+  emscripten nodejs chromium
 )
+# npm comes with some builds of nodejs; Debian's own package only where it does not.
+command -v npm >/dev/null || packages+=(npm)
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)

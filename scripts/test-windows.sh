@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-compiles the core (numtext, solver, lu-console and their tests) for 64-bit Windows with
-# mingw-w64 and runs the tests under wine.
+# Cross-compiles for 64-bit Windows with mingw-w64 (the core, lu-console, the Win32 window
+# program Lu.exe and their tests) and runs the tests under wine; Lu.exe is operated end to end
+# on Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

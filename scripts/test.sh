@@ -20,6 +20,8 @@ ctest --test-dir build-soft --output-on-failure -j"$jobs"
 
 # The core cross-compiled for Windows, its tests run under wine.
 scripts/test-windows.sh
+scripts/test-arm64.sh  # the core cross-compiled for 64-bit ARM, tests and whole runs under qemu
+scripts/test-web.sh    # the page in headless chromium, the core tests as WebAssembly under node
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

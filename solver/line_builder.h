@@ -24,7 +24,7 @@ class LineBuilder {
         return *this;
     }
     LineBuilder& Real(double value) {
-        end_ = numtext::FormatFloat(Room(numtext::kMaxFloatTextLength), value);
+        end_ = numtext::FormatDouble(Room(numtext::kMaxFloatTextLength), value);
         return *this;
     }
     LineBuilder& Integer(std::int32_t value) {

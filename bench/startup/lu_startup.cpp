@@ -1,16 +1,8 @@
 // The program's start-up, ending when its window is shown and idle.
 
-#include <QApplication>
-
-#include "qt/program.h"
 #include "bench/startup/quit_when_idle.h"
-#include "numtext/fpu_control.h"
+#include "qt/program.h"
 
 int main(int argc, char* argv[]) {
-    numtext::SetExtendedPrecision();
-    QApplication application(argc, argv);
-    const auto form1 = CreateMainWindow();
-    form1->show();
-    QuitWhenShownAndIdle(*form1);
-    return application.exec();
+    return RunProgram(argc, argv, [](TForm1& form1) { QuitWhenShownAndIdle(form1); });
 }

@@ -1,5 +1,5 @@
 // Runs two programs alternately, each to its own end, and compares the time from process start
-// to exit and the peak resident memory: startup_compare RUNS PROGRAM BASELINE
+// to exit and the peak resident memory, run by run: startup_compare RUNS PROGRAM BASELINE
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -58,20 +58,31 @@ int main(int argc, char* argv[]) {
     std::vector<long> programMemory, baselineMemory;
     RunOnce(argv[2]);  // warm the file cache for both
     RunOnce(argv[3]);
-    for (int i = 0; i < runs; ++i) {
-        const Sample program = RunOnce(argv[2]);
-        const Sample baseline = RunOnce(argv[3]);
+    for (int i = 0; i < runs; ++i) {  // the order alternates, so that neither always goes first
+        const Sample first = RunOnce(argv[i % 2 == 0 ? 2 : 3]);
+        const Sample second = RunOnce(argv[i % 2 == 0 ? 3 : 2]);
+        const Sample& program = i % 2 == 0 ? first : second;
+        const Sample& baseline = i % 2 == 0 ? second : first;
         programTimes.push_back(program.milliseconds);
         programMemory.push_back(program.peakKilobytes);
         baselineTimes.push_back(baseline.milliseconds);
         baselineMemory.push_back(baseline.peakKilobytes);
     }
-    const double time = Median(programTimes), baseTime = Median(baselineTimes);
-    const long memory = Median(programMemory), baseMemory = Median(baselineMemory);
-    std::printf("start-up to idle, median of %d runs\n", runs);
-    std::printf("  %-10s %8.1f ms %8ld KiB peak\n", "program", time, memory);
-    std::printf("  %-10s %8.1f ms %8ld KiB peak\n", "baseline", baseTime, baseMemory);
-    std::printf("  ratio      %8.2f x  %8.2f x\n", time / baseTime,
-                static_cast<double>(memory) / static_cast<double>(baseMemory));
+    std::vector<double> timeRatios, memoryRatios;
+    for (int i = 0; i < runs; ++i) {
+        timeRatios.push_back(programTimes[i] / baselineTimes[i]);
+        memoryRatios.push_back(static_cast<double>(programMemory[i]) /
+                               static_cast<double>(baselineMemory[i]));
+    }
+    std::printf("start-up to idle, %d interleaved runs, medians\n", runs);
+    std::printf("  %-10s %8.1f ms %8ld KiB peak\n", "program", Median(programTimes),
+                Median(programMemory));
+    std::printf("  %-10s %8.1f ms %8ld KiB peak\n", "baseline", Median(baselineTimes),
+                Median(baselineMemory));
+    std::printf("  ratio      %5.2fx (%.2f-%.2f)  %5.2fx (%.2f-%.2f)\n", Median(timeRatios),
+                *std::min_element(timeRatios.begin(), timeRatios.end()),
+                *std::max_element(timeRatios.begin(), timeRatios.end()), Median(memoryRatios),
+                *std::min_element(memoryRatios.begin(), memoryRatios.end()),
+                *std::max_element(memoryRatios.begin(), memoryRatios.end()));
     return 0;
 }

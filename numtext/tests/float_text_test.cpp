@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numtext/errors.h"
 #include "numtext/powers_of_ten.h"
@@ -82,6 +86,9 @@ TEST(StrToFloat, AcceptedTextsGiveTheGatheredAndScaledValue) {
 }
 
 TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
+#if LDBL_MANT_DIG != 64
+    GTEST_SKIP() << "the reference, the C library's reading, needs long double in the x87 format";
+#endif
     // Up to 19 digits gather exactly and 10^k for k <= 27 is exact, so one rounded operation
     // gives the correctly rounded value, which the C library's reading also gives.
     std::mt19937_64 random(7);
@@ -95,6 +102,42 @@ TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
         const std::string text =
             digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
         EXPECT_EQ(StrToFloat(text, "."), std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+// StrToFloat as it is defined, one digit at a time in extended arithmetic: the reference for the
+// exact integer gathering and the shortcuts of the scaling. Empty when the value is rejected.
+std::optional<Extended> StepByStepStrToFloat(const std::string& digits, int fractionDigits,
+                                             int exponent, bool negative) {
+    Extended accumulated = 0;
+    for (char c : digits) accumulated = accumulated * 10 + (c - '0');
+    const int power = exponent - fractionDigits;
+    const Extended magnitude = power < -kMaxScalePower ? 0 : ScaleByPowerOfTen(accumulated, power);
+    if (IsInfinite(magnitude)) return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+TEST(StrToFloat, RandomTextsGiveTheValueOfDigitByDigitGathering) {
+    std::mt19937_64 random(8);
+    for (int trial = 0; trial < 100000; ++trial) {
+        const int length = 1 + static_cast<int>(random() % (trial % 32 == 0 ? 5000 : 40));
+        std::string digits;
+        for (int d = 0; d < length; ++d) {
+            digits += static_cast<char>('0' + (random() % 4 == 0 ? 9 : random() % 10));
+        }
+        const std::size_t point = random() % static_cast<std::size_t>(length + 1);
+        const int exponent = static_cast<int>(random() % 999) - 499;
+        const bool negative = random() % 2 == 0;
+        const std::string text = (negative ? "-" : "") + digits.substr(0, point) + "." +
+                                 digits.substr(point) + "e" + std::to_string(exponent);
+        const auto expected =
+            StepByStepStrToFloat(digits, length - static_cast<int>(point), exponent, negative);
+        if (!expected) {
+            ASSERT_THROW(StrToFloat(text, "."), EConvertError) << text;
+            continue;
+        }
+        const Extended actual = StrToFloat(text, ".");
+        ASSERT_TRUE(actual == *expected && IsNegative(actual) == IsNegative(*expected)) << text;
     }
 }
 
@@ -155,12 +198,36 @@ TEST(StrToFloat, ExponentDigitsStopAtFiveHundred) {
 }
 
 TEST(PowersOfTen, TableValuesAreTheNearestExtendedValues) {
+#if LDBL_MANT_DIG != 64
+    GTEST_SKIP() << "the reference, the C library's reading, needs long double in the x87 format";
+#endif
     // The C library reads decimal texts with correct rounding: an independent reference.
     for (int power = 0; power < 5120; ++power) {
         const bool inTable = power < 32 || (power < 512 && power % 32 == 0) || power % 512 == 0;
         if (!inTable || power > 4932) continue;
         const std::string text = "1e" + std::to_string(power);
         EXPECT_EQ(ScaleByPowerOfTen(1.0L, power), std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+std::string DoubleText(double value, std::string_view separator) {
+    char buffer[kMaxFloatTextLength];
+    return std::string(buffer, FormatDouble(buffer, value, separator));
+}
+
+TEST(PowersOfTen, IntegerScalingGivesTheBitsOfExtendedScaling) {
+    std::mt19937_64 random(41);
+    for (int trial = 0; trial < 200000; ++trial) {
+        // Half the significands have few bits set, so that exact products and ties occur.
+        const int zeros = trial % 2 == 0 ? 0 : static_cast<int>(random() % 60);
+        const std::uint64_t significand = ((random() | 1) << zeros) | (1ull << 63);
+        const BinaryParts parts = {significand, static_cast<int>(random() % 2400) - 1200};
+        const int power = static_cast<int>(random() % 1400) - 700;
+        const BinaryParts scaled = ScaleByPowerOfTen(parts, power);
+        const Extended expected =
+            ScaleByPowerOfTen(ExtendedFromParts(parts.significand, parts.exponent), power);
+        ASSERT_TRUE(ExtendedFromParts(scaled.significand, scaled.exponent) == expected)
+            << std::hex << significand << std::dec << " 2^" << parts.exponent << " 10^" << power;
     }
 }
 
@@ -220,7 +287,100 @@ TEST(FloatToStr, WritesAtMostFifteenSignificantDigits) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FloatToStr(c.value, c.separator), c.text) << std::hexfloat << c.value;
+        EXPECT_EQ(DoubleText(c.value, c.separator), c.text) << std::hexfloat << c.value;
     }
+}
+
+// FloatToStr step by step as it is defined, digit characters and all, in extended arithmetic: the
+// reference for the integer form of FormatDouble.
+std::string StepByStepFloatToStr(double value) {
+    if (value == 0) return "0";
+    const Extended magnitude = Abs(static_cast<Extended>(value));
+    int exponent = FloorLog10OfPowerOfTwo(BinaryExponent(magnitude)) + 1;
+    auto y =
+        static_cast<std::uint64_t>(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+    if (y >= 1000000000000000000) {
+        y = static_cast<std::uint64_t>(RoundToInteger(static_cast<Extended>(y) / 10));
+        ++exponent;
+    }
+    if (y < 100000000000000000) {
+        y = y * 10;
+        --exponent;
+    }
+    std::string digits = std::to_string(y);  // d1 .. d18
+    digits.resize(16);
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        std::size_t i = 15;  // one past the digit that takes the carry
+        for (; i > 0 && digits[i - 1] == '9'; --i) digits[i - 1] = '0';
+        if (i > 0) {
+            ++digits[i - 1];
+        } else {
+            digits = "1";
+            ++exponent;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string text = value < 0 ? "-" : "";
+    const auto count = static_cast<int>(digits.size());
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0)
+            return text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+        if (exponent >= count)
+            return text + digits + std::string(static_cast<std::size_t>(exponent - count), '0');
+        return text + digits.substr(0, static_cast<std::size_t>(exponent)) + "." +
+               digits.substr(static_cast<std::size_t>(exponent));
+    }
+    text += digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    return text + "E" + std::to_string(exponent - 1);
+}
+
+TEST(FormatDouble, RandomDoublesGiveTheTextOfTheStepByStepDefinition) {
+    std::mt19937_64 random(31);
+    for (int trial = 0; trial < 300000; ++trial) {
+        std::uint64_t bits = random();
+        if (trial % 4 == 0)
+            bits &= 0x800FFFFFFFFFFFFF | (random() % 2 == 0 ? 0 : 0x3FF0000000000000);
+        double value = std::bit_cast<double>(bits);
+        if (trial % 4 == 1) {  // few significant bits: exact scaled products, ties included
+            const auto odd = static_cast<double>((random() >> (11 + random() % 53)) | 1);
+            value = std::ldexp(odd, static_cast<int>(random() % 200) - 100);
+        }
+        if (!std::isfinite(value)) continue;
+        const std::string expected = StepByStepFloatToStr(value);
+        ASSERT_EQ(DoubleText(value, "."), expected) << std::hexfloat << value;
+        ASSERT_EQ(FloatToStr(value, "."), expected) << std::hexfloat << value;
+    }
+}
+
+TEST(FormatDouble, PowersOfTenTheirNeighboursAndSubnormalsGiveTheStepByStepText) {
+    std::vector<double> values = {DBL_MIN, DBL_MAX, DBL_TRUE_MIN, 0x1p-1022 - 0x1p-1074};
+    for (int power = -323; power <= 308; ++power) {
+        const double ten = std::strtod(("1e" + std::to_string(power)).c_str(), nullptr);
+        for (double v = ten, i = 0; i < 3; ++i, v = std::nextafter(v, 0.0)) values.push_back(v);
+        values.push_back(std::nextafter(ten, DBL_MAX));
+        values.push_back(ten * 0.9999999999999995);  // digits that round up past nines
+    }
+    for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
+    for (double value : values) {
+        ASSERT_EQ(DoubleText(value, "."), StepByStepFloatToStr(value)) << std::hexfloat << value;
+        ASSERT_EQ(DoubleText(-value, ","), FloatToStr(-value, ",")) << std::hexfloat << value;
+    }
+}
+
+TEST(FloorLog10OfPowerOfTwo, ExactAcrossItsStatedRangeAndNotBeyond) {
+    struct Case {
+        int e, floorLog10;
+    };
+    // floor(e · log10 2), from the digits of exact powers: 2^680 has 205 digits.
+    const Case exact[] = {{0, 0},   {1, 0},  {-1, -1},   {3, 0},      {4, 1},
+                          {-4, -2}, {10, 3}, {680, 204}, {-680, -205}};
+    for (const auto& c : exact) EXPECT_EQ(FloorLog10OfPowerOfTwo(c.e), c.floorLog10) << c.e;
+    // Just beyond the range: 2^681 has 206 digits (floor 205), the estimate says 204.
+    EXPECT_EQ(FloorLog10OfPowerOfTwo(681), 204);
+    EXPECT_EQ(FloorLog10OfPowerOfTwo(-681), -205);  // floor is -206
 }
 
 TEST(FloatToStr, WritesExtendedValuesBeyondTheDoubleRange) {

@@ -1,33 +1,49 @@
-#include <type_traits>
-
-#include "numtext/extended.h"
 #include "numtext/fpu_control.h"
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdint>
+#include <type_traits>
+
+#include "numtext/extended.h"
 
 namespace numtext {
 namespace {
 
-TEST(FpuControl, SetExtendedPrecisionRestoresPrecisionAndRounding) {
+TEST(FpuControl, SetExtendedPrecisionRestoresRoundingToNearest) {
+    std::fesetround(FE_TOWARDZERO);
+    EXPECT_FALSE(IsExtendedPrecisionSet());
+    SetExtendedPrecision();
+    EXPECT_TRUE(IsExtendedPrecisionSet());
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+}
+
+#ifdef LU_HAVE_X87
+TEST(FpuControl, SetExtendedPrecisionRestoresX87PrecisionAndRounding) {
     std::uint16_t doublePrecisionTowardZero = 0x0E7F;
     asm volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
     EXPECT_FALSE(IsExtendedPrecisionSet());
 
     SetExtendedPrecision();
     EXPECT_TRUE(IsExtendedPrecisionSet());
+}
+#endif
 
-    // 1 + 2^-63 needs the full 64-bit significand; with rounding to nearest, 1 + 2^-64 ties to 1.
-    volatile long double one = 1.0L;
-    volatile long double tiny = 0x1p-63L;
-    EXPECT_NE(one + tiny, one);
-    volatile long double half = 0x1p-64L;
-    EXPECT_EQ(one + half, one);
+// 1 + 2^-63 needs the full 64-bit significand; with rounding to nearest, 1 + 2^-64 ties to 1 and
+// 1 + 3 × 2^-65 rounds up to 1 + 2^-63. A long double of more bits (quad) would keep them all.
+TEST(ExtendedType, RoundsEachOperationToASixtyFourBitSignificand) {
+    SetExtendedPrecision();
+    const Extended one = 1;
+    const volatile double tiny = 0x1p-63, half = 0x1p-64, threeQuarters = 0x1.8p-64;
+    EXPECT_FALSE(one + tiny == one);
+    EXPECT_TRUE(one + half == one);
+    EXPECT_TRUE(one + threeQuarters == one + tiny);
+    EXPECT_FALSE(one - half == one);  // below 1 the spacing halves: 1 − 2^-64 is exact
 }
 
 TEST(ExtendedType, IsTheOneTheBuildChose) {
-#ifdef LU_SOFT_EXTENDED
+#if defined(LU_SOFT_EXTENDED) || !defined(LU_HAVE_X87)
     EXPECT_TRUE((std::is_same_v<Extended, SoftExtended>));
 #else
     EXPECT_TRUE((std::is_same_v<Extended, long double>));

@@ -123,8 +123,9 @@ TEST(SoftExtended, ArithmeticMatchesTheX87UnitBitForBit) {
     for (int i = 0; i < kPairs && failures < 20; ++i) {
         const long double a = operands.Next();
         const int kind = static_cast<int>(i % 3);
-        const long double b =
-            kind == 0 ? operands.Next() : kind == 1 ? operands.Near(a) : operands.Far(a);
+        const long double b = kind == 0   ? operands.Next()
+                              : kind == 1 ? operands.Near(a)
+                                          : operands.Far(a);
         const SoftExtended x(a), y(b);
         ASSERT_EQ(ImageOf(x), ImageOf(a));
         const struct {
@@ -173,6 +174,29 @@ TEST(SoftExtended, IntegersRoundingAndExponents) {
     EXPECT_TRUE((SoftExtended(1e4000L) * SoftExtended(1e4000L)).IsInfinite());
     EXPECT_TRUE(std::isinf(SoftExtended(1e309L).ToDouble()));
     EXPECT_EQ(ImageOf(-SoftExtended(0.0)), ImageOf(-0.0L));
+}
+
+// Integer conversions both ways and exponents: random values of every size a number text
+// meets, halves (ties) among them, against the x87 unit's own conversions.
+TEST(SoftExtended, IntegerConversionsMatchTheX87Unit) {
+    SetExtendedPrecision();
+    std::mt19937_64 random(2027);
+    for (int i = 0; i < 200000; ++i) {
+        const int bits = 1 + static_cast<int>(random() % 63);
+        const auto integer =
+            static_cast<std::int64_t>(random() >> (64 - bits)) * (random() % 2 == 0 ? 1 : -1);
+        ASSERT_EQ(ImageOf(SoftExtended(integer)), ImageOf(static_cast<long double>(integer)))
+            << integer;
+        const long double value =
+            i % 3 == 0
+                ? static_cast<long double>(integer) + 0.5L  // a tie, where exact
+                : std::ldexp(static_cast<long double>(integer), -static_cast<int>(random() % 40));
+        if (std::fabs(value) >= 0x1p62L) continue;
+        ASSERT_EQ(SoftExtended(value).RoundToInteger(), std::llrint(value)) << value;
+        if (value != 0) {
+            ASSERT_EQ(SoftExtended(value).BinaryExponent(), ilogbl(value)) << value;
+        }
+    }
 }
 
 }  // namespace

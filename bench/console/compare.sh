@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# lu-console against the plain C peer, whole runs of order 50 and of order 1: instructions
+# (callgrind, start-up included) and time in interleaved runs. Usage: compare.sh BUILD_DIR
+set -euo pipefail
+build=$1
+console=$build/console/lu-console
+peer=$build/bench/console_peer
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/solver_bench" answers >"$work/order50"
+printf '1\n5\n10\n\n' >"$work/order1"
+
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$input" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+
+for order in 50 1; do
+  input=$work/order$order
+  ours=$("$console" --decimal-separator . <"$input" | wc -l)
+  theirs=$("$peer" <"$input" | wc -l)
+  [[ $ours == "$theirs" ]] || { echo "report lines differ: $ours against $theirs" >&2; exit 1; }
+  a=$(instructions "$console" --decimal-separator .)
+  b=$(instructions "$peer")
+  echo "order $order: $ours report lines"
+  awk -v a="$a" -v b="$b" 'BEGIN { printf "  instructions    %10d / %10d   ratio %5.2fx\n", a, b, a / b }'
+  "$build/bench/process_compare" 31 "$input" "$console" --decimal-separator . -- "$peer"
+done

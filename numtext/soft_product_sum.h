@@ -1,0 +1,197 @@
+#pragma once
+// The step of the row operations for the software extended type, on doubles of the workspace:
+// r + a · b with the product rounded to a 64-bit significand, the sum too, then the sum to
+// double; bit for bit as the x87 unit does it, but with the values kept unpacked between the
+// operations. Operands that are exact doubles make it short: the product of two 53-bit
+// significands has at most 106 bits and is rounded once, the sum is ordered by exponent,
+// normalised with one count of leading zeros and rounded to 64 and then 53 bits in registers.
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "numtext/wide_integer.h"
+
+namespace numtext {
+
+// A normal double as significand × 2^exponent, the significand's top bit at bit 63.
+struct UnpackedDouble {
+    std::uint64_t significand;
+    int exponent;
+    bool negative;
+    bool normal;  // false for zeros, subnormals, infinities and NaN: nothing else is valid then
+};
+
+inline std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline UnpackedDouble Unpack(double value) {
+    const std::uint64_t bits = BitsOf(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    return {(bits << 11) | (1ull << 63), biased - 1086, (bits >> 63) != 0,
+            biased != 0 && biased != 0x7FF};
+}
+
+namespace detail {
+
+constexpr std::uint64_t kTopBit = 1ull << 63;
+
+// A 128-bit two's complement word as two halves, which the compilers keep in registers.
+struct Halves {
+    std::uint64_t hi;
+    std::uint64_t lo;
+};
+
+// a + b + carryIn, for a carryIn of at most 2.
+inline Halves Add(Halves a, Halves b, std::uint64_t carryIn) {
+    const std::uint64_t lo = a.lo + b.lo;
+    const std::uint64_t withCarry = lo + carryIn;
+    return {a.hi + b.hi + static_cast<std::uint64_t>(lo < a.lo) +
+                static_cast<std::uint64_t>(withCarry < lo),
+            withCarry};
+}
+
+// v × 2^shift for shift in 0 .. 63, its bits inverted where mask is all ones (one's
+// complement: the caller adds the one).
+inline Halves ShiftedUp(std::uint64_t v, int shift, std::uint64_t mask) {
+    return {((v >> 1) >> (63 - shift)) ^ mask, (v << shift) ^ mask};
+}
+
+inline std::uint64_t MaskOf(std::uint64_t sign) { return 0 - sign; }
+
+// Rounds hi:lo to hi, nearest, ties to even; a carry out of hi gives 2^63 and one more in the
+// exponent.
+inline void RoundToHigh(std::uint64_t& hi, std::uint64_t lo, int& exponent) {
+    const std::uint64_t up = (lo >> 63) & (static_cast<std::uint64_t>(lo << 1 != 0) | hi);
+    hi += up;
+    const auto carried = static_cast<std::uint64_t>(hi == 0);  // hi had its top bit set before
+    hi |= carried << 63;
+    exponent += static_cast<int>(carried);
+}
+
+// Rounds a 64-bit significand (top bit set, unit 2^exponent) to 53 bits and packs the double;
+// false outside the normal range of doubles.
+inline bool PackRoundedDouble(std::uint64_t sign, std::uint64_t significand, int exponent,
+                              double& result) {
+    std::uint64_t q = significand >> 11;
+    q += ((significand & 0x7FF) + (q & 1) + 0x3FF) >> 11;  // over half, or half and q odd
+    const int carried = static_cast<int>(q >> 53);
+    const int leading = exponent + 11 + carried + 52;
+    if (static_cast<unsigned>(leading + 1022) > 2045u) return false;
+    const std::uint64_t bits = (sign << 63) | static_cast<std::uint64_t>(leading + 1023) << 52 |
+                               ((q >> carried) & ((1ull << 52) - 1));
+    std::memcpy(&result, &bits, sizeof result);
+    return true;
+}
+
+inline double DoubleOfBits(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// s + e = a + b exactly (rounding to nearest, no overflow).
+inline void TwoSum(double a, double b, double& s, double& e) {
+    s = a + b;
+    const double bPart = s - a;
+    e = (a - (s - bPart)) + (b - bPart);
+}
+
+// r + term × 2^termExponent rounded to 64 and then to 53 bits, by double arithmetic: the exact
+// sum X is carried as d + (the error terms), d being X rounded to double. Where X lies farther
+// from the middle between two doubles than half a unit of a 64-bit significand, rounding X to
+// 64 bits first cannot move it across: the result is d. False where that is not shown (and
+// where the doubles would leave their normal range); the integer path decides then.
+inline bool AddTermByDoubles(double r, std::uint64_t term, int termExponent, std::uint64_t termSign,
+                             double& result) {
+#if FLT_EVAL_METHOD == 0  // double operations round to double
+    if (static_cast<unsigned>(termExponent + 1022) > 1022u + 960u) return false;
+    // The term as its top 53 bits and its last 11, both exact doubles.
+    const double high =
+        DoubleOfBits(termSign << 63 | static_cast<std::uint64_t>(termExponent + 63 + 1023) << 52 |
+                     ((term >> 11) & ((1ull << 52) - 1)));
+    const double low =
+        static_cast<double>(static_cast<std::int64_t>(term & 0x7FF)) *
+        DoubleOfBits(termSign << 63 | static_cast<std::uint64_t>(termExponent + 1023) << 52);
+    double s, e, w, wError, d, dError;
+    TwoSum(r, high, s, e);
+    TwoSum(e, low, w, wError);
+    TwoSum(s, w, d, dError);  // X = d + dError + wError exactly
+    const std::uint64_t dBits = BitsOf(d);
+    const auto dBiased = static_cast<int>((dBits >> 52) & 0x7FF);
+    // d normal, not a power of two (below one the spacing halves), half its unit normal too.
+    if (dBiased < 54 || dBiased > 2046 || (dBits & ((1ull << 52) - 1)) == 0) return false;
+    const double halfUnit = DoubleOfBits(static_cast<std::uint64_t>(dBiased - 53) << 52);
+    if (!(std::fabs(dError + wError) < halfUnit * (1 - 0x1p-10))) return false;
+    result = d;
+    return true;
+#else
+    (void)r, (void)term, (void)termExponent, (void)termSign, (void)result;
+    return false;
+#endif
+}
+
+}  // namespace detail
+
+// r + a · b as the report's arithmetic says, for normal doubles a and b and a normal or zero r.
+// False where the general path must decide: another r, a product and r 2^62 or more apart in
+// size, or a sum outside the normal double range (a subnormal or an overflow). result is
+// written only when true.
+[[gnu::always_inline]] inline bool AddRoundedProduct(double r, const UnpackedDouble& a,
+                                                     const UnpackedDouble& b, double& result) {
+    using namespace detail;
+    // The product: 127 or 128 bits, normalised with one shift and rounded to 64.
+    const U128 product = Multiply64(a.significand, b.significand);
+    const std::uint64_t shift = (product.hi >> 63) ^ 1;
+    std::uint64_t term = (product.hi << shift) | ((product.lo >> 63) & shift);
+    int termExponent = a.exponent + b.exponent + 64 - static_cast<int>(shift);
+    RoundToHigh(term, product.lo << shift, termExponent);
+    const std::uint64_t termSign = static_cast<std::uint64_t>(a.negative != b.negative);
+    if (AddTermByDoubles(r, term, termExponent, termSign, result)) return true;
+
+    const std::uint64_t rBits = BitsOf(r);
+    const auto rBiased = static_cast<int>((rBits >> 52) & 0x7FF);
+    if (static_cast<unsigned>(rBiased - 1) >= 0x7FEu) {
+        if ((rBits << 1) != 0) return false;                             // subnormal, inf, NaN
+        return PackRoundedDouble(termSign, term, termExponent, result);  // r is zero
+    }
+    const int rExponent = rBiased - 1086;
+    const std::uint64_t rSign = rBits >> 63;
+
+    // Both at the larger one's exponent, its top bit at bit 125: room for the sign and a carry
+    // and, for operands less than 2^62 apart, the smaller one exactly.
+    const int top = termExponent > rExponent ? termExponent : rExponent;
+    const int termShift = 62 - (top - termExponent), rShift = 62 - (top - rExponent);
+    if ((termShift | rShift) < 0) return false;
+    const Halves sum =
+        Add(ShiftedUp(term, termShift, MaskOf(termSign)),
+            ShiftedUp((rBits << 11) | kTopBit, rShift, MaskOf(rSign)), termSign + rSign);
+    const std::uint64_t sign = sum.hi >> 63;
+    const Halves magnitude = Add({sum.hi ^ MaskOf(sign), sum.lo ^ MaskOf(sign)}, {0, 0}, sign);
+    if ((magnitude.hi | magnitude.lo) == 0) {  // exact cancellation gives +0
+        result = 0.0;
+        return true;
+    }
+    // Normalised: the magnitude is below 2^127, so a high half has at most 63 bits.
+    std::uint64_t significand, rest;
+    int zeros;
+    if (magnitude.hi != 0) {
+        zeros = std::countl_zero(magnitude.hi);
+        significand = (magnitude.hi << zeros) | (magnitude.lo >> (64 - zeros));
+        rest = magnitude.lo << zeros;
+    } else {
+        zeros = 64 + std::countl_zero(magnitude.lo);
+        significand = magnitude.lo << (zeros - 64);
+        rest = 0;
+    }
+    int exponent = top + 2 - zeros;  // of the unit of significand
+    RoundToHigh(significand, rest, exponent);
+    return PackRoundedDouble(sign, significand, exponent, result);
+}
+
+}  // namespace numtext

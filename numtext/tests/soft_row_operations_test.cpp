@@ -1,0 +1,210 @@
+// The row operations of the software extended type against the same steps on the x87 unit,
+// bit for bit: the short step alone, and whole rows with the general path where it declines,
+// on random and adversarial operands: cancellation, ties at 64 and at 53 bits, sizes far
+// apart, zeros, subnormal operands and results, overflow. All finite, as in the workspace.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "numtext/errors.h"
+#include "numtext/fpu_control.h"
+#include "numtext/row_operations.h"
+#include "numtext/soft_product_sum.h"
+
+namespace numtext {
+namespace {
+
+std::uint64_t Bits(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+double FromBits(std::uint64_t bits) {
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+// r + a · b on the x87 unit: the product and the sum rounded to 64 bits, the sum to double.
+double X87Step(double r, double a, double b) {
+    return static_cast<double>(static_cast<long double>(r) + static_cast<long double>(a) * b);
+}
+
+class Doubles {
+  public:
+    explicit Doubles(unsigned seed) : random_(seed) {}
+
+    double Any() {
+        switch (random_() % 7) {
+            case 0:
+                return Uniform();
+            case 1:
+                return Uniform() * std::ldexp(1.0, Int(-70, 70));  // sizes far apart
+            case 2:
+                return static_cast<double>(Int(-4096, 4096));  // exact small integers
+            case 3:
+                return std::ldexp(static_cast<double>(Int(-4096, 4096)), Int(-80, 80));
+            case 4:
+                return FinitePattern();
+            case 5:
+                return Sign() * std::ldexp(1.0 + Uniform() * 0x1p-40, Int(-1030, -990));
+            default:
+                return Sign() * std::ldexp(1.0 + std::fabs(Uniform()), Int(1000, 1023));
+        }
+    }
+
+    // An r for a · b: cancelling it, a few units from it, or the sums that make ties.
+    double NearProduct(double a, double b) {
+        const double product = a * b;
+        switch (random_() % 5) {
+            case 0:
+                return -product;
+            case 1:
+                return -std::nextafter(product, Sign() * HUGE_VAL);
+            case 2:
+                return std::ldexp(static_cast<double>(Int(1, 1 << 20)) + 0.5, Int(-60, 60));
+            case 3:
+                return static_cast<double>(Int(1, 1 << 30)) * std::ldexp(1.0, Int(20, 64));
+            default:
+                return Sign() * (random_() % 4 == 0 ? 0.0 : Any());
+        }
+    }
+
+    double Sign() { return random_() % 2 == 0 ? 1.0 : -1.0; }
+
+  private:
+    // Any finite bits, subnormals too; the workspace holds nothing else.
+    double FinitePattern() {
+        const std::uint64_t bits = random_();
+        return FromBits(((bits >> 52) & 0x7FF) == 0x7FF ? bits & ~(1ull << 62) : bits);
+    }
+    double Uniform() { return std::uniform_real_distribution<double>(-1, 1)(random_); }
+    int Int(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+    std::mt19937_64 random_;
+};
+
+constexpr int kSteps = 3'000'000;
+
+TEST(SoftRowOperations, ShortStepMatchesTheX87UnitWhereItAnswers) {
+    SetExtendedPrecision();
+    Doubles doubles(11);
+    int answered = 0, failures = 0;
+    for (int i = 0; i < kSteps && failures < 20; ++i) {
+        const double a = doubles.Any(), b = doubles.Any();
+        const double r = i % 2 == 0 ? doubles.Any() : doubles.NearProduct(a, b);
+        const UnpackedDouble u = Unpack(a), v = Unpack(b);
+        double result;
+        if (!u.normal || !v.normal || !AddRoundedProduct(r, u, v, result)) continue;
+        ++answered;
+        const double expected = X87Step(r, a, b);
+        if (Bits(result) != Bits(expected)) {
+            ++failures;
+            ADD_FAILURE() << std::hexfloat << r << " + " << a << " * " << b << ": x87 " << expected
+                          << ", software " << result;
+        }
+    }
+    EXPECT_GT(answered, kSteps / 4);  // the short step is the usual one
+}
+
+// A row of n steps r[k] + a[k] · b[k] through the library and through the x87 unit, with the
+// same overflow behaviour: the first result beyond the double range is not stored.
+struct RowCase {
+    std::vector<double> row, pivot;
+    double multiplier;
+};
+
+void ExpectSameRow(const RowCase& c) {
+    std::vector<double> expected = c.row;
+    bool expectedOverflow = false;
+    for (std::size_t k = 0; k < expected.size() && !expectedOverflow; ++k) {
+        const double value = X87Step(expected[k], -c.multiplier, c.pivot[k]);
+        if (std::isinf(value)) {
+            expectedOverflow = true;
+        } else {
+            expected[k] = value;
+        }
+    }
+    std::vector<double> actual = c.row;
+    bool overflow = false;
+    try {
+        SubtractMultipleOfRow(actual.data(), c.pivot.data(), c.multiplier, 0,
+                              static_cast<int>(actual.size()) - 1);
+    } catch (const EOverflow&) {
+        overflow = true;
+    }
+    EXPECT_EQ(overflow, expectedOverflow);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(Bits(actual[k]), Bits(expected[k]))
+            << "element " << k << " of a row with multiplier " << std::hexfloat << c.multiplier
+            << ": " << c.row[k] << " - m * " << c.pivot[k];
+    }
+}
+
+TEST(SoftRowOperations, SubtractMultipleOfRowMatchesTheX87Unit) {
+    SetExtendedPrecision();
+    Doubles doubles(12);
+    for (int i = 0; i < 20000; ++i) {
+        RowCase c{{}, {}, i % 3 == 0 ? doubles.Any() : std::fmod(doubles.Any(), 1.0)};
+        for (int k = 0; k < 12; ++k) {
+            c.pivot.push_back(doubles.Any());
+            c.row.push_back(doubles.NearProduct(-c.multiplier, c.pivot.back()));
+        }
+        ExpectSameRow(c);
+        if (HasFailure()) break;
+    }
+}
+
+TEST(SoftRowOperations, SubtractMultipleOfRowEdgeCases) {
+    SetExtendedPrecision();
+    const double tiny = std::nextafter(0.0, 1.0);
+    const RowCase cases[] = {
+        {{1, 2, 3}, {1, 2, 3}, 1},                                 // exact cancellation: +0
+        {{-0.0, 0.0, -0.0}, {0.0, -0.0, 1}, 0.5},                  // signed zeros
+        {{1, 1, 1}, {0.0, tiny, DBL_MIN}, 0},                      // zero multiplier
+        {{tiny, -tiny, DBL_MIN}, {DBL_MIN, tiny, 0x1p-30}, 0.75},  // subnormal operands
+        {{0x1p-1000, 1}, {0x1p-1000, 1}, 0x1.0000000000001p0},     // subnormal result
+        {{DBL_MAX, 1, 2}, {-DBL_MAX, 1, 1}, 0.5},                  // overflow at the first
+        {{1, -DBL_MAX, 7}, {1, DBL_MAX, 1}, 1},                    // overflow in the middle
+        {{0x1p53, 0x1p53, -0x1p53}, {1, 3, 1}, -1},                // ties at 53 bits
+        {{0x1p64, 0x1p65, 0x1.8p64}, {1, -1, 3}, -1},              // ties at 64 bits
+        {{1, 0x1p-80, 0x1p80}, {0x1p-80, 1, 1}, 1},                // far apart
+    };
+    for (const RowCase& c : cases) ExpectSameRow(c);
+}
+
+TEST(SoftRowOperations, AddProductsMatchesTheX87Unit) {
+    SetExtendedPrecision();
+    Doubles doubles(13);
+    for (int i = 0; i < 20000; ++i) {
+        std::vector<double> a, x;
+        for (int j = 0; j < 10; ++j) {
+            a.push_back(doubles.Any());
+            x.push_back(i % 2 == 0 ? doubles.Any() : -a.back() * doubles.Sign());
+        }
+        double expected = i % 4 == 0 ? doubles.Any() : 0.0;
+        double actual = expected;
+        bool expectedOverflow = false, overflow = false;
+        for (std::size_t j = 0; j < 10 && !expectedOverflow; ++j) {
+            const double value = X87Step(expected, a[j], x[j]);
+            expectedOverflow = std::isinf(value);
+            if (!expectedOverflow) expected = value;
+        }
+        try {
+            AddProducts(actual, a.data(), x.data(), 0, 9);
+        } catch (const EOverflow&) {
+            overflow = true;
+        }
+        ASSERT_EQ(overflow, expectedOverflow) << i;
+        ASSERT_EQ(Bits(actual), Bits(expected)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace numtext

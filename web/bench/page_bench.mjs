@@ -1,0 +1,113 @@
+// The page in headless chromium: (a) an order-50 run with the answers given at once, from the
+// click to the report in place, against setting the same final report into the report area
+// (the floor), interleaved; and the page's load, from navigation to ready, with its bytes.
+// Usage: node page_bench.mjs SITE_FOLDER [REPETITIONS]
+import { generatedAnswers } from '../tests/generated_runs.mjs';
+import { LuPage, launchChromium, serveFolder } from '../tests/page_driver.mjs';
+
+const [site, repetitionsText = '15'] = process.argv.slice(2);
+const repetitions = Number(repetitionsText);
+
+function summary(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  return { median, min: sorted[0], max: sorted.at(-1) };
+}
+
+const format = (s, unit) => `median ${s.median.toFixed(2)} ${unit} (min ${s.min.toFixed(2)}, max ${s.max.toFixed(2)})`;
+
+// Prompts answered from the list as the run asks, without showing the dialog.
+async function answerAtOnce(lu, answers) {
+  await lu.page.evaluate((answers) => {
+    let next = 0;
+    window.luPage.inputBox = async () => (next < answers.length ? answers[next++] : '');
+    window.luRestartAnswers = () => { next = 0; };
+  }, answers);
+}
+
+async function timeRun(lu) {
+  return lu.page.evaluate(async () => {
+    const memo = document.getElementById('Memo1');
+    memo.value = '';
+    window.luRestartAnswers();
+    const ended = new Promise((resolve) => {
+      const observer = new MutationObserver(() => {
+        if (memo.getAttribute('aria-busy') === 'false') {
+          observer.disconnect();
+          resolve();
+        }
+      });
+      observer.observe(memo, { attributes: true, attributeFilter: ['aria-busy'] });
+    });
+    const start = performance.now();
+    document.getElementById('Button2').click();
+    await ended;
+    await new Promise(requestAnimationFrame);
+    void memo.scrollHeight;  // the report laid out, at the end, for the next frame
+    return { ms: performance.now() - start, report: memo.value };
+  });
+}
+
+async function timeFloor(lu, report) {
+  return lu.page.evaluate(async (report) => {
+    const memo = document.getElementById('Memo1');
+    memo.value = '';
+    void memo.scrollHeight;
+    const start = performance.now();
+    memo.value = report;
+    memo.setSelectionRange(report.length, report.length);
+    await new Promise(requestAnimationFrame);
+    memo.scrollTop = memo.scrollHeight;
+    void memo.scrollHeight;
+    return performance.now() - start;
+  }, report);
+}
+
+async function timeLoad(browser, url) {
+  const lu = await LuPage.open(browser, url);
+  const load = await lu.page.evaluate(() => {
+    const ready = performance.getEntriesByName('lu-ready')[0].startTime;
+    const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
+    const files = entries.map((e) => [new URL(e.name).pathname, e.encodedBodySize]);
+    return { ready, files };
+  });
+  await lu.page.close();
+  return load;
+}
+
+const server = await serveFolder(site);
+const browser = await launchChromium('en-US');
+try {
+  const lu = await LuPage.open(browser, server.url);
+  await answerAtOnce(lu, generatedAnswers(50, 20));
+  const first = await timeRun(lu);  // warm-up
+  const runs = [];
+  const floors = [];
+  for (let i = 0; i < repetitions; ++i) {
+    const run = await timeRun(lu);
+    if (run.report !== first.report) throw new Error('the report changed between runs');
+    runs.push(run.ms);
+    floors.push(await timeFloor(lu, first.report));
+  }
+  const runSummary = summary(runs);
+  const floorSummary = summary(floors);
+  console.log(`(a) order-50 run, click to report in place (${first.report.length} characters):`);
+  console.log(`    run   ${format(runSummary, 'ms')}`);
+  console.log(`    floor ${format(floorSummary, 'ms')}`);
+  console.log(`    ratio of medians ${(runSummary.median / floorSummary.median).toFixed(2)}`);
+  await lu.page.close();
+
+  const loads = [];
+  let files = [];
+  for (let i = 0; i < repetitions; ++i) {
+    const load = await timeLoad(browser, server.url);
+    loads.push(load.ready);
+    files = load.files;
+  }
+  const total = files.reduce((sum, [, bytes]) => sum + bytes, 0);
+  console.log(`page load, navigation to ready: ${format(summary(loads), 'ms')}`);
+  console.log(`    ${total} bytes: ${files.map(([name, bytes]) => `${name} ${bytes}`).join(', ')}`);
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,192 @@
+// The page's behaviour: the report area, the buttons, the prompt dialog, the error box and the
+// decimal separator. The solve run itself is the core's, in lu-core.wasm; it calls `page` below.
+'use strict';
+
+const Form1 = document.getElementById('Form1');
+const Memo1 = document.getElementById('Memo1');
+const Button1 = document.getElementById('Button1');
+const Button2 = document.getElementById('Button2');
+
+// AddLine for each line of a block (each line ends with a line break): while the text ends with
+// a line break the line and a line break are appended, after text the user left without one, a
+// line break and the line. The caret ends after the new text and the view follows it.
+function addLines(block) {
+  const lines = block.split('\n');
+  lines.pop();
+  let endsWithLineBreak = Memo1.value === '' || Memo1.value.endsWith('\n');
+  let appended = '';
+  for (const line of lines) {
+    if (endsWithLineBreak) {
+      appended += line + '\n';
+    } else {
+      appended += '\n' + line;
+      endsWithLineBreak = line === '';
+    }
+  }
+  // Setting the value, not an edit, so the browser's undo does not take the program's lines back.
+  Memo1.value += appended;
+  Memo1.setSelectionRange(Memo1.value.length, Memo1.value.length);
+  scrollToEndBeforeNextFrame();
+}
+
+// The view follows the caret once per frame: scrolling at once would lay the whole report out
+// again for every block of lines.
+let scrollPending = false;
+function scrollToEndBeforeNextFrame() {
+  if (scrollPending) return;
+  scrollPending = true;
+  requestAnimationFrame(() => {
+    scrollPending = false;
+    Memo1.scrollTop = Memo1.scrollHeight;
+  });
+}
+
+function hasModifier(event) {
+  return event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
+}
+
+// Shows the dialog modally until it closes; resolves with the value it was closed with, at once
+// when closed through dialog.settle(value), else (a close by the browser) on its close event.
+// The focus goes back where it was.
+function showModal(dialog, focusFirst) {
+  const focused = document.activeElement;
+  return new Promise((resolve) => {
+    // A close event of an earlier showing can arrive after the dialog has opened again.
+    const onClose = () => {
+      if (!dialog.open) dialog.settle(dialog.returnValue);
+    };
+    dialog.settle = (value) => {
+      dialog.removeEventListener('close', onClose);
+      if (dialog.open) dialog.close(value);
+      if (focused instanceof HTMLElement) focused.focus();
+      resolve(value);
+    };
+    dialog.returnValue = '';
+    dialog.addEventListener('close', onClose);
+    dialog.showModal();
+    focusFirst();
+  });
+}
+
+// Enter and Esc act only without Shift, Ctrl or Alt; Enter on a button presses that button.
+function closeOnKeys(dialog, enterTarget, onEnter, onEscape) {
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' && event.key !== 'Escape') return;
+    const isEnterOnTarget = event.key === 'Enter' && event.target === enterTarget;
+    if (event.key === 'Escape' || isEnterOnTarget || hasModifier(event)) event.preventDefault();
+    if (hasModifier(event)) return;
+    if (event.key === 'Escape') onEscape();
+    else if (isEnterOnTarget) onEnter();
+  });
+}
+
+const InputBoxDialog = {
+  dialog: document.getElementById('InputBox'),
+  caption: document.getElementById('InputBoxCaption'),
+  prompt: document.getElementById('InputBoxPrompt'),
+  edit: document.getElementById('InputBoxEdit'),
+
+  init() {
+    const ok = () => this.dialog.settle('ok');
+    const cancel = () => this.dialog.settle('cancel');
+    document.getElementById('InputBoxOK').addEventListener('click', ok);
+    document.getElementById('InputBoxCancel').addEventListener('click', cancel);
+    closeOnKeys(this.dialog, this.edit, ok, cancel);
+  },
+
+  // The text as typed after OK; the default text after Cancel, Esc or any other close.
+  async show(caption, prompt, defaultText) {
+    this.caption.textContent = caption;
+    this.prompt.textContent = prompt;
+    this.edit.value = defaultText;
+    const result = await showModal(this.dialog, () => {
+      this.edit.focus();
+      this.edit.select();
+    });
+    return result === 'ok' ? this.edit.value : defaultText;
+  },
+};
+
+const ErrorBoxDialog = {
+  dialog: document.getElementById('ErrorBox'),
+  text: document.getElementById('ErrorBoxText'),
+  button: document.getElementById('ErrorBoxOK'),
+
+  init() {
+    const close = () => this.dialog.settle('ok');
+    this.button.addEventListener('click', close);
+    closeOnKeys(this.dialog, null, close, close);
+  },
+
+  async show(message) {
+    this.text.textContent = message;
+    await showModal(this.dialog, () => this.button.focus());
+  },
+};
+
+// What the core calls: `Module.page` in web/page_dialogs.cpp.
+const page = {
+  addLines,
+  inputBox: (caption, prompt, defaultText) => InputBoxDialog.show(caption, prompt, defaultText),
+  showError: (message) => ErrorBoxDialog.show(message),
+};
+// Reachable from outside the page's script too: the browser tests and benchmarks call it.
+window.luPage = page;
+
+// The separator of the browser's first language, by the core's rule for a locale's setting.
+function decimalSeparatorSetting() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const decimal = parts.find((part) => part.type === 'decimal');
+  return decimal ? decimal.value : '';
+}
+
+// Browsers fetch nothing from a local file, so there the WebAssembly comes as a script.
+async function coreOptions() {
+  if (location.protocol !== 'file:') return { page };
+  await new Promise((resolve, reject) => {
+    const script = Object.assign(document.createElement('script'), { src: 'lu-core-wasm.js' });
+    script.addEventListener('load', resolve);
+    script.addEventListener('error', reject);
+    document.head.append(script);
+  });
+  return { page, wasmBinary: Uint8Array.from(atob(window.luCoreWasm), (c) => c.charCodeAt(0)) };
+}
+
+async function start() {
+  InputBoxDialog.init();
+  ErrorBoxDialog.init();
+  const core = await createLuCore(await coreOptions());
+  const readDecimalSeparator = () =>
+    core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
+  readDecimalSeparator();
+  window.addEventListener('languagechange', readDecimalSeparator);
+
+  // Runs never overlap, and the window takes no input during a run: it is inert until the run
+  // ends (which also spares the report's layout when each dialog opens), then the focus is back
+  // where it was.
+  let running = false;
+  Button1.addEventListener('click', () => {
+    if (!running) Memo1.value = '';
+  });
+  Button2.addEventListener('click', async () => {
+    if (running) return;
+    running = true;
+    const focused = document.activeElement;
+    Form1.inert = true;
+    Memo1.setAttribute('aria-busy', 'true');
+    try {
+      await core.ccall('Button2Click', null, [], [], { async: true });
+    } finally {
+      running = false;
+      Form1.inert = false;
+      Memo1.setAttribute('aria-busy', 'false');
+      if (focused instanceof HTMLElement) focused.focus();
+    }
+  });
+  Memo1.setAttribute('aria-busy', 'false');
+  Button2.disabled = false;
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('lu-ready');
+}
+
+start();

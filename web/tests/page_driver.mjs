@@ -1,0 +1,176 @@
+// Serves the page's folder, starts Debian's chromium headless and operates the page as a person
+// would: clicks, typed text, Enter and Esc.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
+};
+
+// A static file server for the folder on a free local port.
+export async function serveFolder(folder) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export async function launchChromium(lang = 'en-US') {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           `--user-data-dir=${userDataDir}`, `--lang=${lang}`, `--accept-lang=${lang}`],
+    env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
+  });
+  browser.process().on('exit', () => fs.rmSync(userDataDir, { recursive: true, force: true }));
+  return browser;
+}
+
+// One tab with the page, ready for "Executar"; every request that leaves the page's host fails
+// the test.
+export class LuPage {
+  static async open(browser, url, entry = '') {
+    const page = await browser.newPage();
+    const foreign = [];
+    page.on('request', (request) => {
+      if (!request.url().startsWith(url) && !request.url().startsWith('data:')) foreign.push(request.url());
+    });
+    // Dialogs close and open again at once: the test counts their closings.
+    await page.evaluateOnNewDocument(() => {
+      window.luClosings = 0;
+      document.addEventListener('close', () => { window.luClosings += 1; }, true);
+    });
+    await page.goto(url + entry);
+    await page.waitForSelector('html[data-ready="true"]');
+    return Object.assign(new LuPage(), { page, foreign });
+  }
+
+  // Changes the browser's language as its settings would, and announces the change.
+  async changeLanguage(browser, lang) {
+    const session = await this.page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride',
+                       { userAgent: await browser.userAgent(), acceptLanguage: lang });
+    await this.page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
+  }
+
+  report() { return this.page.$eval('#Memo1', (memo) => memo.value); }
+  // True when the report area, at the next frame, shows its end.
+  viewAtEnd() {
+    return this.page.evaluate(async () => {
+      await new Promise(requestAnimationFrame);
+      await new Promise(requestAnimationFrame);
+      const memo = document.getElementById('Memo1');
+      return memo.scrollHeight > memo.clientHeight &&
+             memo.scrollTop + memo.clientHeight >= memo.scrollHeight - 1;
+    });
+  }
+
+  focusedId() { return this.page.evaluate(() => document.activeElement?.id ?? ''); }
+  clickExecutar() { return this.page.click('#Button2'); }
+  clickLimpar() { return this.page.click('#Button1'); }
+
+  // The open prompt's caption and prompt, once it is open.
+  async prompt() {
+    await this.page.waitForSelector('#InputBox[open]');
+    return this.page.evaluate(() => ({
+      caption: document.getElementById('InputBoxCaption').textContent,
+      prompt: document.getElementById('InputBoxPrompt').textContent,
+      focused: document.activeElement.id,
+    }));
+  }
+
+  closings() { return this.page.evaluate(() => window.luClosings); }
+
+  async waitForClosing(before) {
+    await this.page.waitForFunction((before) => window.luClosings > before, {}, before);
+  }
+
+  // Presses the key in the open dialog and waits for the dialog to close.
+  async pressToClose(key) {
+    const before = await this.closings();
+    await this.page.keyboard.press(key);
+    await this.waitForClosing(before);
+  }
+
+  // Types the answer into the open prompt and presses Enter.
+  async answer(text) {
+    await this.prompt();
+    await this.page.keyboard.type(text);
+    await this.pressToClose('Enter');
+  }
+
+  async answerAll(texts) {
+    for (const text of texts) await this.answer(text);
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+
+  // The open error box's caption and text.
+  async errorBox() {
+    await this.page.waitForSelector('#ErrorBox[open]');
+    return this.page.evaluate(() => ({
+      caption: document.getElementById('ErrorBoxCaption').textContent,
+      text: document.getElementById('ErrorBoxText').textContent,
+      focused: document.activeElement.id,
+    }));
+  }
+
+  async waitForRunEnd() {
+    await this.page.waitForSelector('#Memo1[aria-busy="false"]');
+  }
+
+  // A whole run through the real dialogs, answered from inside the page as each one opens (the
+  // quick way for long runs); a prompt after the last answer is cancelled. Resolves with the
+  // report and the error box's text, if one showed.
+  async runAnsweredInPage(answers) {
+    await this.page.evaluate((answers) => {
+      const dialog = document.getElementById('InputBox');
+      const errorBox = document.getElementById('ErrorBox');
+      let next = 0;
+      window.luErrorShown = null;
+      window.luObserver?.disconnect();
+      window.luObserver = new MutationObserver(() => {
+        if (dialog.open) {
+          if (next < answers.length) {
+            document.getElementById('InputBoxEdit').value = answers[next++];
+            document.getElementById('InputBoxOK').click();
+          } else {
+            document.getElementById('InputBoxCancel').click();
+          }
+        }
+        if (errorBox.open) {
+          window.luErrorShown = document.getElementById('ErrorBoxText').textContent;
+          document.getElementById('ErrorBoxOK').click();
+        }
+      });
+      window.luObserver.observe(dialog, { attributes: true, attributeFilter: ['open'] });
+      window.luObserver.observe(errorBox, { attributes: true, attributeFilter: ['open'] });
+    }, answers);
+    await this.clickExecutar();
+    await this.waitForRunEnd();
+    const error = await this.page.evaluate(() => {
+      window.luObserver.disconnect();
+      return window.luErrorShown;
+    });
+    return { report: await this.report(), error };
+  }
+}

@@ -1,0 +1,287 @@
+// The page in a real headless chromium, operated from outside. LU_SITE names the built page's
+// folder and LU_CONSOLE the native lu-console, the reference for whole reports.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import { consoleRun, generatedAnswers } from './generated_runs.mjs';
+import { LuPage, launchChromium, serveFolder } from './page_driver.mjs';
+
+const site = process.env.LU_SITE;
+const luConsole = process.env.LU_CONSOLE;
+assert.ok(site && luConsole, 'LU_SITE and LU_CONSOLE must name the page folder and lu-console');
+
+const kHeading = 'Resolucao de sistemas lineares por Fatoracao LU';
+const kOrderLine = ' Forneca o numero de equacoes , tal que 0 < n < 51 ';
+const kWorked = ['3', '2', '1', '1', '4', '-6', '0', '-2', '7', '2', '5', '-2', '9'];
+
+let server;
+let browser;
+before(async () => {
+  server = await serveFolder(site);
+  browser = await launchChromium('en-US');
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+async function freshPage() {
+  return LuPage.open(browser, server.url);
+}
+
+describe('the window', () => {
+  test('title, designed places and focus at start', async () => {
+    const lu = await freshPage();
+    const layout = await lu.page.evaluate(() => {
+      const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      };
+      return { title: document.title, memo: box('Memo1'), limpar: box('Button1'),
+               executar: box('Button2'), wrap: getComputedStyle(Memo1).whiteSpace,
+               labels: [Button1.textContent, Button2.textContent] };
+    });
+    assert.equal(layout.title, kHeading);
+    assert.deepEqual(layout.memo, [0, 0, 577, 593]);
+    assert.deepEqual(layout.limpar, [600, 8, 193, 65]);
+    assert.deepEqual(layout.executar, [600, 104, 193, 81]);
+    assert.equal(layout.wrap, 'pre-wrap');
+    assert.deepEqual(layout.labels, ['Limpar', 'Executar']);
+    assert.equal(await lu.focusedId(), 'Memo1');
+    assert.deepEqual(lu.foreign, []);
+    await lu.page.close();
+  });
+
+  test('opens from a local file too', async () => {
+    const folder = pathToFileURL(path.resolve(site)).href + '/';
+    const lu = await LuPage.open(browser, folder, 'index.html');
+    const { report } = await lu.runAnsweredInPage(['1', '5', '10']);
+    assert.equal(report, consoleRun(luConsole, ['1', '5', '10']).report);
+    assert.deepEqual(lu.foreign, []);
+    await lu.page.close();
+  });
+});
+
+describe('runs', () => {
+  test('the worked 3 x 3 with further right-hand sides equals lu-console', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    assert.deepEqual(await lu.prompt(), { caption: kOrderLine, prompt: '', focused: 'InputBoxEdit' });
+    await lu.answer('3');
+    assert.deepEqual(await lu.prompt(), { caption: 'a[i,j]', prompt: 'a[1,1]', focused: 'InputBoxEdit' });
+    await lu.answerAll(kWorked.slice(1));
+    const further = ['SIM', '2', '4', '-2', 's', '1', '0.5', '1.5', 'NAO'];
+    await lu.answerAll(further);
+    await lu.waitForRunEnd();
+    const report = await lu.report();
+    assert.equal(report, consoleRun(luConsole, [...kWorked, ...further]).report);
+    assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 1 \n \nx\[3\] = 2 \n \n/);
+    assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 0 \n \nx\[3\] = 0 \n \n/);
+    assert.equal(await lu.focusedId(), 'Button2');  // the focus is back on the clicked button
+    assert.ok(await lu.viewAtEnd(), 'the view follows the last line');
+    await lu.page.close();
+  });
+
+  test('an error box, then a second run from the keyboard only', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.answer('abc');
+    assert.deepEqual(await lu.errorBox(),
+                     { caption: 'Lu', text: "''abc'' is not a valid integer value.", focused: 'ErrorBoxOK' });
+    await lu.pressToClose('Enter');
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), `${kHeading}\n${kOrderLine}\n`);
+    assert.equal(await lu.focusedId(), 'Button2');
+    await lu.page.focus('#Memo1');
+    await lu.press('Tab');
+    await lu.press('Tab');
+    assert.equal(await lu.focusedId(), 'Button2');
+    await lu.press('Enter');
+    await lu.answerAll(['1', '5', '10', '']);
+    await lu.waitForRunEnd();
+    assert.match(await lu.report(), /^Resolucao[^]*\nRaizes Calculadas\nx\[1\] = 2 \n \n$/);
+    await lu.page.close();
+  });
+
+  test('cancelled prompts end the run with the message for the empty text', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.prompt();
+    await lu.page.keyboard.type('7');
+    await lu.pressToClose('Escape');  // Esc returns the default, whatever was typed
+    assert.equal((await lu.errorBox()).text, "'''' is not a valid integer value.");
+    await lu.pressToClose('Escape');
+    await lu.waitForRunEnd();
+    await lu.clickExecutar();
+    await lu.answer('2');
+    await lu.prompt();
+    await lu.page.click('#InputBoxCancel');
+    assert.equal((await lu.errorBox()).text, "'' is not a valid floating point value.");
+    await lu.page.click('#ErrorBoxOK');
+    await lu.waitForRunEnd();
+    await lu.page.close();
+  });
+
+  test('the order 0, 51, 2 asks again, then for four coefficients', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.answerAll(['0', '51', '2']);
+    const captions = [];
+    for (let k = 0; k < 4; ++k) {
+      captions.push((await lu.prompt()).prompt);
+      await lu.answer(String(k + 1));
+    }
+    assert.deepEqual(captions, ['a[1,1]', 'a[1,2]', 'a[2,1]', 'a[2,2]']);
+    assert.equal((await lu.prompt()).caption, 'b[i]');
+    const report = await lu.report();
+    assert.ok(report.startsWith(`${kHeading}\n${kOrderLine}\n${kOrderLine}\n${kOrderLine}\n` +
+                                ' Forneca a matriz a ser fatorada (linha a linha)\n \n \n' +
+                                'Resolucao de sistemas lineares pela Fatoracao LU\n'), report);
+    assert.equal(report.split(kOrderLine).length - 1, 3);
+    await lu.pressToClose('Escape');
+    await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+
+  test('typed text stays and the run starts on a new line; undo keeps the program lines', async () => {
+    const lu = await freshPage();
+    await lu.page.keyboard.type('minha nota');
+    const { report } = await lu.runAnsweredInPage(['1', '4', '2']);
+    // After text without a line break, each line is appended after a line break of its own.
+    const lines = consoleRun(luConsole, ['1', '4', '2']).report.slice(0, -1);
+    assert.equal(report, `minha nota\n${lines}`);
+    await lu.page.focus('#Memo1');
+    await lu.page.keyboard.down('Control');
+    await lu.press('z');
+    await lu.page.keyboard.up('Control');
+    assert.equal(await lu.report(), report);
+    await lu.page.close();
+  });
+
+  test('Limpar empties the report; the next run starts on the first line', async () => {
+    const lu = await freshPage();
+    await lu.clickLimpar();  // on an empty report: nothing
+    assert.equal(await lu.report(), '');
+    await lu.runAnsweredInPage(['1', '2', '2']);
+    await lu.clickLimpar();
+    assert.equal(await lu.report(), '');
+    const { report } = await lu.runAnsweredInPage(['1', '2', '3']);
+    assert.equal(report, consoleRun(luConsole, ['1', '2', '3']).report);
+    await lu.page.close();
+  });
+
+  test('runs never overlap: a click during a run is ignored', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.prompt();
+    await lu.page.evaluate(() => document.getElementById('Button2').click());
+    await lu.page.evaluate(() => document.getElementById('Button1').click());
+    await lu.answerAll(['1', '1', '1', '']);
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), consoleRun(luConsole, ['1', '1', '1']).report);
+    await lu.page.close();
+  });
+
+  test('300 typed characters: the prompt keeps 255', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.answer('9'.repeat(300));
+    assert.equal((await lu.errorBox()).text, `''${'9'.repeat(255)}'' is not a valid integer value.`);
+    await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+});
+
+describe('the prompt dialog', () => {
+  test('default selected, Enter and Esc only without modifiers, rest inert, focus back', async () => {
+    const lu = await freshPage();
+    await lu.page.evaluate(() => {
+      window.luAnswer = window.luPage.inputBox('Titulo', 'Texto', 'padrao');
+    });
+    const shown = await lu.page.evaluate(() => {
+      const edit = document.getElementById('InputBoxEdit');
+      return { start: edit.selectionStart, end: edit.selectionEnd, max: edit.maxLength,
+               formInert: document.elementFromPoint(700, 40)?.id !== 'Button1' };
+    });
+    assert.deepEqual(shown, { start: 0, end: 6, max: 255, formInert: true });
+    for (const modifier of ['Shift', 'Control', 'Alt']) {
+      for (const key of ['Enter', 'Escape']) {
+        await lu.page.keyboard.down(modifier);
+        await lu.press(key);
+        await lu.page.keyboard.up(modifier);
+        assert.ok(await lu.page.$eval('#InputBox', (d) => d.open), `${modifier}+${key} closed it`);
+      }
+    }
+    await lu.page.keyboard.type('novo');
+    await lu.press('Tab');
+    await lu.press('Tab');
+    assert.equal(await lu.focusedId(), 'InputBoxCancel');
+    await lu.pressToClose('Enter');  // Enter on a focused button presses it
+    assert.equal(await lu.page.evaluate(() => window.luAnswer), 'padrao');
+    assert.equal(await lu.focusedId(), 'Memo1');
+    await lu.page.close();
+  });
+
+  test('announced as dialogs with their captions', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.prompt();
+    const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
+    const dialog = tree.children.find((node) => node.role === 'dialog');
+    assert.equal(dialog?.name.trim(), kOrderLine.trim());
+    const edit = dialog.children?.find((node) => node.role === 'textbox');
+    assert.equal(edit?.name.trim(), kOrderLine.trim());  // the empty prompt, then the caption
+    await lu.answer('x');
+    await lu.errorBox();
+    const afterError = await lu.page.accessibility.snapshot({ interestingOnly: true });
+    assert.ok(afterError.children.some((node) => node.role === 'alertdialog' && node.name === 'Lu'));
+    await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+});
+
+describe('generated whole runs equal lu-console byte for byte', () => {
+  const cases = [
+    [1, 11, 'regular'], [2, 12, 'regular'], [3, 13, 'another b'], [4, 14, 'singular'],
+    [5, 15, 'bad text'], [7, 16, 'overflow'], [10, 17, 'regular'], [20, 18, 'another b'],
+    [33, 19, 'regular'], [50, 20, 'regular'], [50, 21, 'another b'],
+  ];
+  for (const [n, seed, kind] of cases) {
+    test(`order ${n}, ${kind}`, async () => {
+      const lu = await freshPage();
+      const answers = generatedAnswers(n, seed, kind);
+      const expected = consoleRun(luConsole, answers);
+      assert.deepEqual(await lu.runAnsweredInPage(answers), expected);
+      await lu.page.close();
+    });
+  }
+});
+
+describe('a comma language', () => {
+  test('pt-BR reads and writes reals with a comma', async () => {
+    const commaBrowser = await launchChromium('pt-BR');
+    try {
+      const lu = await LuPage.open(commaBrowser, server.url);
+      const answers = ['2', '1,5', '0', '0', '1e3', '0,75', ',', 'NAO'];
+      const run = await lu.runAnsweredInPage(answers);
+      assert.deepEqual(run, consoleRun(luConsole, answers, ','));
+      assert.match(run.report, /\nx\[1\] = 0,5 \n/);
+      const rejected = await lu.runAnsweredInPage(['1', '1.5']);
+      assert.equal(rejected.error, "'1.5' is not a valid floating point value.");
+    } finally {
+      await commaBrowser.close();
+    }
+  });
+
+  test('a change of language takes effect for the next run', async () => {
+    const lu = await freshPage();
+    assert.match((await lu.runAnsweredInPage(['1', '1.5', '3'])).report, /\nx\[1\] = 2 \n/);
+    await lu.changeLanguage(browser, 'pt-BR');
+    assert.match((await lu.runAnsweredInPage(['1', '2', '1'])).report, /\nx\[1\] = 0,5 \n/);
+    await lu.changeLanguage(browser, 'en-US');
+    assert.match((await lu.runAnsweredInPage(['1', '2', '1'])).report, /\nx\[1\] = 0.5 \n \n$/);
+    await lu.page.close();
+  });
+});

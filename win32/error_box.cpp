@@ -1,0 +1,30 @@
+#include "win32/error_box.h"
+
+#include <vector>
+
+#include "solver/error_text.h"
+#include "win32/wide_text.h"
+
+std::wstring ApplicationTitle(std::wstring_view executableFileName) {
+    std::wstring title(executableFileName.substr(0, executableFileName.find(L'.')));
+    if (title.size() > 1) {
+        CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
+    }
+    return title;
+}
+
+std::wstring ApplicationTitle() {
+    std::vector<wchar_t> path(MAX_PATH);
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+           path.size()) {
+        path.resize(path.size() * 2);  // the path was cut off: try a larger buffer
+    }
+    const std::wstring_view fullPath(path.data(), length);
+    return ApplicationTitle(fullPath.substr(fullPath.find_last_of(L"\\/") + 1));
+}
+
+void ShowErrorBox(HWND owner, const std::string& message) {
+    MessageBoxW(owner, ToWide(solver::DisplayedErrorText(message)).c_str(),
+                ApplicationTitle().c_str(), MB_ICONERROR | MB_OK);
+}

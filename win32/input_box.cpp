@@ -1,0 +1,241 @@
+#include "win32/input_box.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "win32/layout.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+constexpr int kPromptId = 100;
+constexpr int kEditId = 101;
+constexpr WORD kButtonClass = 0x0080;
+constexpr WORD kEditClass = 0x0081;
+constexpr WORD kStaticClass = 0x0082;
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;  // a dialog frame without an icon
+
+// An extended dialog template in memory, in dialog units. The places are those given in units;
+// the ones given in pixels are set when the dialog's font is known (LayOutInputBox).
+class DialogTemplate {
+  public:
+    DialogTemplate(std::wstring_view caption, WORD itemCount, short width, short height) {
+        Word(1);  // version
+        Word(0xFFFF);
+        DoubleWord(0);  // help id
+        DoubleWord(kDialogExStyle);
+        DoubleWord(kDialogStyle);
+        Word(itemCount);
+        Box(0, 0, width, height);
+        Word(0);  // no menu
+        Word(0);  // the standard dialog class
+        Text(caption);
+        Word(8);  // points
+        Word(FW_NORMAL);
+        Word(DEFAULT_CHARSET << 8);  // not italic; the character set in the high byte
+        Text(L"MS Shell Dlg");       // with DS_SHELLFONT: the system's shell dialog font
+    }
+
+    void Item(WORD windowClass, int id, DWORD style, DWORD exStyle, short x, short y, short cx,
+              short cy, std::wstring_view text) {
+        if (data_.size() % 2 != 0) Word(0);  // items start on a double word
+        DoubleWord(0);                       // help id
+        DoubleWord(exStyle);
+        DoubleWord(style | WS_CHILD | WS_VISIBLE);
+        Box(x, y, cx, cy);
+        DoubleWord(static_cast<DWORD>(id));
+        Word(0xFFFF);
+        Word(windowClass);
+        Text(text);
+        Word(0);  // no creation data
+    }
+
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(data_.data()); }
+
+  private:
+    void Word(WORD value) { data_.push_back(value); }
+    void DoubleWord(DWORD value) {
+        Word(LOWORD(value));
+        Word(HIWORD(value));
+    }
+    void Box(short x, short y, short cx, short cy) {
+        for (short value : {x, y, cx, cy}) Word(static_cast<WORD>(value));
+    }
+    void Text(std::wstring_view text) {
+        data_.insert(data_.end(), text.begin(), text.end());
+        Word(0);
+    }
+
+    std::vector<WORD> data_;  // WORD elements keep the template aligned as the system needs
+};
+
+DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view prompt) {
+    DialogTemplate dialog(caption, 4, 180, 64);
+    dialog.Item(kStaticClass, kPromptId, SS_LEFT, 0, 8, 8, 164, 8, prompt);
+    dialog.Item(kEditClass, kEditId, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 8, 21, 164, 12,
+                L"");
+    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 38, 41, 50, 14, L"OK");
+    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 0, 92, 41, 50, 14, L"Cancel");
+    return dialog;
+}
+
+struct InputBoxState {
+    std::wstring prompt;
+    std::wstring defaultText;
+    std::wstring typed;
+    bool confirmed = false;
+    bool closed = false;
+};
+
+void MoveControl(HWND dialog, int id, const layout::Rect& place) {
+    MoveWindow(GetDlgItem(dialog, id), place.left, place.top, place.width, place.height, FALSE);
+}
+
+// The prompt's size as drawn: wrapped at word boundaries within its widest, "&" as access key.
+layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int widest) {
+    if (prompt.empty()) return {0, 0};
+    RECT bounds{0, 0, widest, 0};
+    DrawTextW(dc, prompt.c_str(), static_cast<int>(prompt.size()), &bounds,
+              DT_CALCRECT | DT_WORDBREAK);
+    return {static_cast<int>(bounds.right), static_cast<int>(bounds.bottom)};
+}
+
+layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& prompt) {
+    constexpr std::wstring_view kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    HDC dc = GetDC(dialog);
+    const HGDIOBJ previousFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
+    SIZE letters{};
+    GetTextExtentPoint32W(dc, kLetters.data(), static_cast<int>(kLetters.size()), &letters);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const layout::DialogUnits units(static_cast<int>(letters.cx),
+                                    static_cast<int>(metrics.tmHeight));
+    const layout::Size promptText = PromptTextSize(dc, prompt, layout::PromptWidth(units));
+    SelectObject(dc, previousFont);
+    ReleaseDC(dialog, dc);
+    return layout::InputBoxLayoutFor(units, promptText);
+}
+
+// Centred in the work area of the owner's monitor, never left of or above the desktop.
+POINT CentredPosition(HWND owner, SIZE windowSize) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const LONG x = work.left + (work.right - work.left - windowSize.cx) / 2;
+    const LONG y = work.top + (work.bottom - work.top - windowSize.cy) / 2;
+    return {std::max<LONG>(x, GetSystemMetrics(SM_XVIRTUALSCREEN)),
+            std::max<LONG>(y, GetSystemMetrics(SM_YVIRTUALSCREEN))};
+}
+
+void LayOutInputBox(HWND dialog, const std::wstring& prompt) {
+    const layout::InputBoxLayout place = MeasureInputBox(dialog, prompt);
+    MoveControl(dialog, kPromptId, place.prompt);
+    MoveControl(dialog, kEditId, place.edit);
+    MoveControl(dialog, IDOK, place.ok);
+    MoveControl(dialog, IDCANCEL, place.cancel);
+    RECT frame{0, 0, place.client.width, place.client.height};
+    AdjustWindowRectExForDpi(&frame, kDialogStyle, FALSE, kDialogExStyle, GetDpiForWindow(dialog));
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    const POINT origin = CentredPosition(GetWindow(dialog, GW_OWNER), size);
+    SetWindowPos(dialog, nullptr, origin.x, origin.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::wstring EditText(HWND edit) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void OnInitDialog(HWND dialog, const InputBoxState& state) {
+    LayOutInputBox(dialog, state.prompt);
+    HWND edit = GetDlgItem(dialog, kEditId);
+    SendMessageW(edit, EM_SETLIMITTEXT, kInputBoxMaxLength, 0);
+    SetWindowTextW(edit, state.defaultText.c_str());
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetFocus(edit);
+}
+
+void OnCommand(HWND dialog, InputBoxState& state, int id) {
+    if (id == IDOK) {
+        state.typed = EditText(GetDlgItem(dialog, kEditId));
+        state.confirmed = true;
+        state.closed = true;
+    } else if (id == IDCANCEL) {
+        state.closed = true;
+    }
+}
+
+INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        OnInitDialog(dialog, *reinterpret_cast<InputBoxState*>(lParam));
+        return FALSE;  // the focus is set
+    }
+    auto* state = reinterpret_cast<InputBoxState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (state == nullptr) return FALSE;
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(dialog, *state, LOWORD(wParam));
+            return TRUE;
+        case WM_CLOSE:  // the close box, Alt+F4 and the system menu's Close
+            state->closed = true;
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+bool IsKeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// Enter (the keypad's too) and Esc act only without Shift, Ctrl or Alt.
+bool IsModifiedEnterOrEscape(const MSG& msg) {
+    const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const bool enterOrEscape = msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE;
+    return keyDown && enterOrEscape &&
+           (IsKeyDown(VK_SHIFT) || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_MENU));
+}
+
+// The dialog's own modal loop, until it is answered or closed; a quit request is passed on.
+void RunModal(HWND dialog, const InputBoxState& state) {
+    MSG msg;
+    while (!state.closed) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (IsModifiedEnterOrEscape(msg)) continue;
+        if (!IsDialogMessageW(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+}
+
+}  // namespace
+
+std::string InputBox(HWND owner, std::string_view caption, std::string_view prompt,
+                     std::string_view defaultText) {
+    InputBoxState state{ToWide(prompt), ToWide(defaultText), {}, false, false};
+    const HWND previouslyActive = GetActiveWindow();
+    const HWND previouslyFocused = GetFocus();
+    const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(caption), state.prompt);
+    HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), owner,
+                                             InputBoxProc, reinterpret_cast<LPARAM>(&state));
+    if (dialog == nullptr) return std::string(defaultText);
+    EnableWindow(owner, FALSE);
+    ShowWindow(dialog, SW_SHOW);
+    RunModal(dialog, state);
+    // The owner is enabled before the dialog goes, so that the system activates it again.
+    EnableWindow(owner, TRUE);
+    DestroyWindow(dialog);
+    if (previouslyActive != nullptr) SetActiveWindow(previouslyActive);
+    if (previouslyFocused != nullptr) SetFocus(previouslyFocused);
+    return state.confirmed ? ToUtf8(state.typed) : std::string(defaultText);
+}

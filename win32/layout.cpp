@@ -1,0 +1,88 @@
+#include "win32/layout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace layout {
+namespace {
+
+constexpr int kDesignDpi = 96;
+constexpr int kDesignedLineHeight = 13;
+constexpr Size kDesignedClient{806, 597};
+constexpr Rect kDesignedMemo1{0, 0, 577, 593};
+constexpr Rect kDesignedButton1{600, 8, 193, 65};
+constexpr Rect kDesignedButton2{600, 104, 193, 81};
+
+// The prompt dialog in dialog units, with the pixel gaps it is given in.
+constexpr int kDialogWidthUnits = 180;
+constexpr int kMarginUnits = 8;
+constexpr int kPromptWidthUnits = 164;
+constexpr int kPromptToEditPixels = 5;
+constexpr int kEditExtraHeightPixels = 8;
+constexpr int kEditToButtonsPixels = 15;
+constexpr int kButtonWidthUnits = 50;
+constexpr int kButtonHeightUnits = 14;
+constexpr int kOkLeftUnits = 38;
+constexpr int kCancelLeftUnits = 92;
+constexpr int kBottomMarginPixels = 13;
+
+int ScaledForLineHeight(int designed, int lineHeight) {
+    return MulDivRounded(designed, lineHeight, kDesignedLineHeight);
+}
+
+Rect ScaledForLineHeight(const Rect& designed, int lineHeight) {
+    return {ScaledForLineHeight(designed.left, lineHeight),
+            ScaledForLineHeight(designed.top, lineHeight),
+            ScaledForLineHeight(designed.width, lineHeight),
+            ScaledForLineHeight(designed.height, lineHeight)};
+}
+
+}  // namespace
+
+int MulDivRounded(int value, int numerator, int denominator) {
+    const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
+    const std::int64_t magnitude =
+        (2 * std::llabs(product) + std::llabs(denominator)) / (2 * std::llabs(denominator));
+    const bool negative = (product < 0) != (denominator < 0);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int FontHeightForDpi(int designedHeight, int dpi) {
+    return MulDivRounded(designedHeight, dpi, kDesignDpi);
+}
+
+MainWindowLayout MainWindowLayoutFor(int lineHeight) {
+    return {{ScaledForLineHeight(kDesignedClient.width, lineHeight),
+             ScaledForLineHeight(kDesignedClient.height, lineHeight)},
+            ScaledForLineHeight(kDesignedMemo1, lineHeight),
+            ScaledForLineHeight(kDesignedButton1, lineHeight),
+            ScaledForLineHeight(kDesignedButton2, lineHeight)};
+}
+
+DialogUnits::DialogUnits(int widthOfTheLetters, int lineHeight)
+    : averageWidth_(widthOfTheLetters / 52), lineHeight_(lineHeight) {}
+
+int DialogUnits::X(int units) const { return MulDivRounded(units, averageWidth_, 4); }
+
+int DialogUnits::Y(int units) const { return MulDivRounded(units, lineHeight_, 8); }
+
+int PromptWidth(const DialogUnits& units) { return units.X(kPromptWidthUnits); }
+
+InputBoxLayout InputBoxLayoutFor(const DialogUnits& units, Size promptText) {
+    const int left = units.X(kMarginUnits);
+    const Rect prompt{left, units.Y(kMarginUnits), std::min(promptText.width, PromptWidth(units)),
+                      std::max(promptText.height, units.LineHeight())};
+    const Rect edit{left, prompt.top + prompt.height + kPromptToEditPixels,
+                    units.X(kPromptWidthUnits), units.LineHeight() + kEditExtraHeightPixels};
+    const int buttonTop = edit.top + edit.height + kEditToButtonsPixels;
+    const int buttonWidth = units.X(kButtonWidthUnits);
+    const int buttonHeight = units.Y(kButtonHeightUnits);
+    return {{units.X(kDialogWidthUnits), buttonTop + buttonHeight + kBottomMarginPixels},
+            prompt,
+            edit,
+            {units.X(kOkLeftUnits), buttonTop, buttonWidth, buttonHeight},
+            {units.X(kCancelLeftUnits), buttonTop, buttonWidth, buttonHeight}};
+}
+
+}  // namespace layout

@@ -1,0 +1,64 @@
+#pragma once
+// The arithmetic of the window's and the prompt dialog's layout, free of any window: the dpi and
+// line-height scaling of the main window and the dialog units of the prompt dialog.
+
+namespace layout {
+
+struct Size {
+    int width;
+    int height;
+    bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+    bool operator==(const Rect&) const = default;
+};
+
+// value × numerator / denominator rounded to the nearest integer, halves away from zero.
+int MulDivRounded(int value, int numerator, int denominator);
+
+// The window font's height (negative: a character height) for a screen of this many dots per
+// inch, from its height as designed at 96.
+int FontHeightForDpi(int designedHeight, int dpi);
+
+// The main window as designed for a font of line height 13, scaled by lineHeight / 13.
+struct MainWindowLayout {
+    Size client;
+    Rect memo1;
+    Rect button1;
+    Rect button2;
+    bool operator==(const MainWindowLayout&) const = default;
+};
+MainWindowLayout MainWindowLayoutFor(int lineHeight);
+
+// Dialog units of a font: a horizontal unit is a quarter of its average letter width (the
+// width of A..Z a..z over 52, truncated), a vertical unit an eighth of its line height.
+class DialogUnits {
+  public:
+    DialogUnits(int widthOfTheLetters, int lineHeight);
+    int X(int units) const;
+    int Y(int units) const;
+    int LineHeight() const { return lineHeight_; }
+
+  private:
+    int averageWidth_;
+    int lineHeight_;
+};
+
+// The prompt dialog, given the size of its prompt text as drawn wrapped within PromptWidth().
+struct InputBoxLayout {
+    Size client;
+    Rect prompt;
+    Rect edit;
+    Rect ok;
+    Rect cancel;
+    bool operator==(const InputBoxLayout&) const = default;
+};
+int PromptWidth(const DialogUnits& units);
+InputBoxLayout InputBoxLayoutFor(const DialogUnits& units, Size promptText);
+
+}  // namespace layout

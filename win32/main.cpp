@@ -1,0 +1,37 @@
+// Program entry: the floating-point set-up, the locale's decimal separator, the main window and
+// the message loop until the window closes.
+
+#include <windows.h>
+
+#include "numtext/fpu_control.h"
+#include "solver/solve_run.h"
+#include "win32/locale_separator.h"
+#include "win32/unit1.h"
+
+namespace {
+
+// The one workspace of the program: zero at start, never cleared.
+solver::SolverWorkspace workspace;
+
+int RunMessageLoop(HWND mainWindow) {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(mainWindow, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    numtext::SetExtendedPrecision();
+    ReadDecimalSeparatorFromLocale();
+    TForm1 form1([](solver::Prompter& prompter, solver::Report& report) {
+        solver::RunSolve(workspace, prompter, report);
+    });
+    if (!form1.Create(instance, showCommand)) return 1;
+    return RunMessageLoop(form1.Handle());
+}

@@ -1,0 +1,117 @@
+// The layout arithmetic of the window and the prompt dialog, the AddLine text rules and the
+// application title.
+
+#include "win32/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "win32/appended_lines.h"
+#include "win32/error_box.h"
+
+namespace {
+
+using layout::Rect;
+using layout::Size;
+
+TEST(MulDivRounded, RoundsHalvesAwayFromZero) {
+    struct Case {
+        int value, numerator, denominator, expected;
+    };
+    const Case cases[] = {
+        {-11, 96, 96, -11},                 // the designed font height at 96 dpi
+        {-11, 120, 96, -14},                // -13.75
+        {-11, 144, 96, -17},                // -16.5: half away from zero
+        {-11, 192, 96, -22}, {5, 1, 2, 3},  // 2.5
+        {-5, 1, 2, -3},      {7, 1, 4, 2},  // 1.75
+        {806, 16, 13, 992},                 // 992.0
+        {597, 16, 13, 735},                 // 734.77
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layout::MulDivRounded(c.value, c.numerator, c.denominator), c.expected)
+            << c.value << " * " << c.numerator << " / " << c.denominator;
+    }
+}
+
+TEST(FontHeightForDpi, ScalesTheDesignedHeightByDpiOver96) {
+    EXPECT_EQ(layout::FontHeightForDpi(-11, 96), -11);
+    EXPECT_EQ(layout::FontHeightForDpi(-11, 120), -14);
+    EXPECT_EQ(layout::FontHeightForDpi(-11, 144), -17);
+}
+
+TEST(MainWindowLayout, IsTheDesignAtLineHeight13) {
+    const layout::MainWindowLayout expected{
+        {806, 597}, {0, 0, 577, 593}, {600, 8, 193, 65}, {600, 104, 193, 81}};
+    EXPECT_EQ(layout::MainWindowLayoutFor(13), expected);
+}
+
+TEST(MainWindowLayout, ScalesEveryPlaceAndTheClientByLineHeightOver13) {
+    // Line height 16 (Tahoma at 120 dpi): each value times 16/13, rounded.
+    const layout::MainWindowLayout expected{
+        {992, 735}, {0, 0, 710, 730}, {738, 10, 238, 80}, {738, 128, 238, 100}};
+    EXPECT_EQ(layout::MainWindowLayoutFor(16), expected);
+}
+
+TEST(DialogUnits, QuarterOfTheAverageWidthAndEighthOfTheLineHeight) {
+    // 52 letters 270 pixels wide: average 5 (truncated from 5.19); line height 13.
+    const layout::DialogUnits units(270, 13);
+    EXPECT_EQ(units.X(4), 5);
+    EXPECT_EQ(units.X(180), 225);
+    EXPECT_EQ(units.X(38), 48);  // 47.5, half away from zero
+    EXPECT_EQ(units.X(50), 63);  // 62.5
+    EXPECT_EQ(units.Y(8), 13);
+    EXPECT_EQ(units.Y(14), 23);  // 22.75
+    EXPECT_EQ(units.Y(4), 7);    // 6.5
+}
+
+TEST(InputBoxLayout, PlacesThePromptTheEditBoxAndTheButtons) {
+    const layout::DialogUnits units(270, 13);
+    const layout::InputBoxLayout place = layout::InputBoxLayoutFor(units, {30, 13});
+    EXPECT_EQ(place.prompt, (Rect{10, 13, 30, 13}));
+    EXPECT_EQ(place.edit, (Rect{10, 13 + 13 + 5, 205, 13 + 8}));  // 5 pixels below the prompt
+    EXPECT_EQ(place.ok, (Rect{48, 31 + 21 + 15, 63, 23}));        // 15 pixels below the edit
+    EXPECT_EQ(place.cancel, (Rect{115, 67, 63, 23}));
+    EXPECT_EQ(place.client, (Size{225, 67 + 23 + 13}));  // 13 pixels below the buttons
+}
+
+TEST(InputBoxLayout, EmptyPromptIsOneLineHighAndWrappedPromptAtMost164Units) {
+    const layout::DialogUnits units(270, 13);
+    EXPECT_EQ(layout::PromptWidth(units), 205);
+    EXPECT_EQ(layout::InputBoxLayoutFor(units, {0, 0}).prompt, (Rect{10, 13, 0, 13}));
+    const layout::InputBoxLayout wrapped = layout::InputBoxLayoutFor(units, {400, 39});
+    EXPECT_EQ(wrapped.prompt, (Rect{10, 13, 205, 39}));
+    EXPECT_EQ(wrapped.edit.top, 13 + 39 + 5);
+}
+
+TEST(AppendedLines, FollowsTheTextThatEndsWithALineBreak) {
+    const std::vector<std::string> lines{"Resolucao", " ", ""};
+    EXPECT_EQ(AppendedLines(true, lines), L"Resolucao\r\n \r\n\r\n");
+}
+
+TEST(AppendedLines, StartsOnANewLineAfterTextWithoutALineBreak) {
+    // Each line goes after a line break until an empty line leaves the text ending in one.
+    const std::vector<std::string> lines{"a", "b", "", "c"};
+    EXPECT_EQ(AppendedLines(false, lines), L"\r\na\r\nb\r\nc\r\n");
+}
+
+TEST(AppendedLines, CarriesUtf8ToUtf16) {
+    const std::vector<std::string> lines{"-1,5x[3] \xc3\xa9"};
+    EXPECT_EQ(AppendedLines(true, lines), L"-1,5x[3] \u00e9\r\n");
+}
+
+TEST(ApplicationTitle, IsTheFileNameToItsFirstFullStopWithTheRestInLowerCase) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"Lu.exe", L"Lu"},
+        {L"LU.EXE", L"Lu"},
+        {L"lu.exe", L"lu"},
+        {L"LU.SOLVER.EXE", L"Lu"},
+        {L"MEU LU", L"Meu lu"},
+        {L"\u00c9LU.exe", L"\u00c9lu"},
+        {L"LU\u00c7A.exe", L"Lu\u00e7a"},
+    };
+    for (const auto& [fileName, title] : cases) EXPECT_EQ(ApplicationTitle(fileName), title);
+}
+
+}  // namespace

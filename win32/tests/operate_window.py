@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""End-to-end: Lu.exe under wine on Xvfb with a window manager, operated only from outside.
+
+    operate_window.py WINE LU_EXE WINDOW_TEXTS_EXE LU_CONSOLE_EXE
+
+Clicks and keys go through the X server (xdotool); what the windows show is read by
+window_texts.exe, run in the same wine prefix. Reports are compared with lu-console's for the
+same answers.
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "e2e"))
+from desktop import Desktop, wait_for  # noqa: E402
+
+MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
+ORDER = " Forneca o numero de equacoes , tal que 0 < n < 51 "
+COEFFICIENT = "a[i,j]"
+ELEMENT = "b[i]"
+ANOTHER = "Outro vetor B"
+TITLE = "Lu"  # the application title from the file name Lu.exe
+WORKED_ANSWERS = ["3", "2", "1", "1", "4", "-6", "0", "-2", "7", "2", "5", "-2", "9"]
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}:\n  expected {expected!r}\n  actual   {actual!r}")
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+def size(rect):
+    return rect[2] - rect[0], rect[3] - rect[1]
+
+
+class Wine:
+    """Programs of one wine prefix on the desktop's X display."""
+
+    def __init__(self, desktop, wine, window_texts, console):
+        self.desktop = desktop
+        self.wine = wine
+        self.window_texts = window_texts
+        self.console = console
+        self.env = dict(desktop.env, WINEDEBUG="-all")
+
+    def start(self, program, locale):
+        env = dict(self.env, LC_ALL=locale, LANG=locale)
+        return subprocess.Popen([self.wine, program], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def windows(self):
+        out = subprocess.run([self.wine, self.window_texts], env=self.env, check=True,
+                             capture_output=True, text=True, encoding="utf-8").stdout
+        return [json.loads(line) for line in out.splitlines() if line.strip()]
+
+    def window(self, caption):
+        return next((w for w in self.windows() if w["text"] == caption), None)
+
+    def console_report(self, answers, locale="C.UTF-8"):
+        env = dict(self.env, LC_ALL=locale, LANG=locale)
+        out = subprocess.run([self.wine, self.console], env=env, input="\n".join(answers) + "\n",
+                             capture_output=True, text=True, encoding="utf-8").stdout
+        return out.replace("\r\n", "\n").split("\n")
+
+    def server(self, option):
+        server = os.path.join(os.path.dirname(self.wine), "wineserver")
+        subprocess.run([server, option], env=self.env, check=False, timeout=60)
+
+    def wait_until_idle(self):
+        """Until the prefix's server has ended, so that the next session starts afresh."""
+        self.server("-w")
+
+    def kill_programs(self):
+        """Ends what is left of this session's programs in the prefix (a failed case's)."""
+        self.server("-k")
+
+
+class Lu:
+    """Lu.exe running under wine, operated through its window and its dialogs."""
+
+    def __init__(self, wine, program, locale="C.UTF-8"):
+        self.wine = wine
+        self.desktop = wine.desktop
+        self.process = wine.start(program, locale)
+        self.x_window = wait_for(lambda: next(iter(self.desktop.windows(MAIN_CAPTION)), None),
+                                 "the main window")
+        self.main = wait_for(lambda: wine.window(MAIN_CAPTION), "the main window's texts")
+        self.answered = set()
+
+    def refresh(self):
+        self.main = self.wine.window(MAIN_CAPTION)
+        return self.main
+
+    def control(self, text, window=None):
+        window = window or self.refresh()
+        return next(c for c in window["children"] if c["text"] == text or c["class"] == text)
+
+    def click_control(self, x_window, window, control):
+        """A real click in the middle of a control, in the X window of its top-level window."""
+        x, y = centre(control["rect"])
+        origin = window["origin"]
+        self.desktop.xdotool("mousemove", "--window", str(x_window), str(x - origin[0]),
+                             str(y - origin[1]), "click", "1")
+
+    def click(self, button):
+        main = self.refresh()
+        self.click_control(self.x_window, main, self.control(button, main))
+
+    def keys(self, *keys):
+        self.desktop.xdotool("key", "--delay", "20", *keys)
+
+    def type(self, text):
+        self.desktop.xdotool("type", "--delay", "5", "--", text)
+
+    def dialog(self, caption):
+        """Waits for a dialog with this caption not seen before and gives it the X focus."""
+        x_window = wait_for(lambda: next((w for w in self.desktop.windows(caption)
+                                          if w not in self.answered), None), f"dialog '{caption}'")
+        self.answered.add(x_window)
+        self.desktop.xdotool("windowfocus", "--sync", str(x_window), check=False)
+        return x_window
+
+    def wait_closed(self, x_window, caption):
+        wait_for(lambda: x_window not in self.desktop.windows(caption), f"'{caption}' to close")
+
+    def answer(self, caption, text, key="Return"):
+        x_window = self.dialog(caption)
+        if text:
+            self.type(text)
+        self.keys(key)
+        self.wait_closed(x_window, caption)
+
+    def paste_answer(self, caption, text):
+        """Pastes text from the clipboard into the prompt dialog and presses Enter."""
+        self.desktop.set_clipboard(text)
+        x_window = self.dialog(caption)
+        self.keys("ctrl+v", "Return")
+        self.wait_closed(x_window, caption)
+
+    def cancel(self, caption, key="Escape"):
+        x_window = self.dialog(caption)
+        self.keys(key)
+        self.wait_closed(x_window, caption)
+
+    def error_box(self):
+        """The error box's caption, text and buttons, read while it is open; closed with Enter."""
+        x_window = self.dialog(TITLE)
+        box = wait_for(lambda: self.wine.window(TITLE), "the error box's texts")
+        texts = [c["text"] for c in box["children"] if c["class"] == "Static" and c["text"]]
+        buttons = [c["text"] for c in box["children"] if c["class"] == "Button"]
+        main_enabled = self.refresh()["enabled"]
+        check_equal((box["owner"], main_enabled), (self.main["hwnd"], False),
+                    "the error box is owned by the main window, which is disabled")
+        self.keys("Return")
+        self.wait_closed(x_window, TITLE)
+        return box["text"], texts, buttons
+
+    def run(self, answers, last=None):
+        """Executar, then each answer at the prompt it belongs to (order, a, b, another)."""
+        self.click("Executar")
+        for caption, text in answers:
+            self.answer(caption, text)
+        if last:
+            self.cancel(last)
+
+    def report(self):
+        return self.control("Edit")["text"].replace("\r\n", "\n").split("\n")
+
+    def close(self):
+        subprocess.run(["wmctrl", "-i", "-c", hex(self.x_window)], env=self.desktop.env,
+                       check=True)
+        return self.process.wait(timeout=20)
+
+
+def worked_answers(answers):
+    """The captions of a run's prompts for answers given in the console's order."""
+    n = int(answers[0])
+    captions = [ORDER] + [COEFFICIENT] * (n * n) + [ELEMENT] * n
+    return list(zip(captions, answers))
+
+
+def start_of_session(lu, wine):
+    main = lu.refresh()
+    memo, limpar, executar = (lu.control(t, main) for t in ("Edit", "Limpar", "Executar"))
+    origin = main["origin"]
+    places = [[r[0] - origin[0], r[1] - origin[1], r[2] - r[0], r[3] - r[1]]
+              for r in (memo["rect"], limpar["rect"], executar["rect"])]
+    check_equal((main["class"], size(main["client"])), ("TForm1", (806, 597)),
+                "window class and client size at 96 dpi")
+    check_equal(places, [[0, 0, 577, 593], [600, 8, 193, 65], [600, 104, 193, 81]],
+                "Memo1, Button1, Button2 places")
+    check_equal(main["focus"], memo["hwnd"], "Memo1 has the focus at start")
+    check_equal(memo["limit"] >= 1 << 20, True, f"Memo1's text limit {memo['limit']} raised")
+    lu.keys("Tab")
+    wait_for(lambda: lu.refresh()["focus"] == limpar["hwnd"], "Tab from Memo1 to Limpar")
+    check_equal(lu.report(), [""], "Tab moves on, it inserts nothing")
+    lu.keys("Tab", "Return")  # Enter on the focused Executar presses it
+    lu.cancel(ORDER, key="alt+F4")  # Alt+F4 is Cancel: the empty text
+    check_equal(lu.error_box(), (TITLE, ["'''' is not a valid integer value."], ["OK"]),
+                "error box of a prompt closed with Alt+F4")
+    wait_for(lambda: lu.refresh()["focus"] == executar["hwnd"],
+             "the focus back on Executar after the run")
+
+
+def worked_system(lu, wine):
+    lu.click("Limpar")
+    lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
+    expected = wine.console_report(WORKED_ANSWERS)
+    check_equal(lu.report(), expected, "report equal to lu-console's")
+    check_equal("x[3] = 2 " in expected, True, "lu-console's roots")
+
+
+def further_right_hand_sides(lu, wine):
+    answers = WORKED_ANSWERS + ["SIM", "1", "2", "3", "nao"]
+    lu.click("Limpar")
+    lu.run(worked_answers(WORKED_ANSWERS) +
+           [(ANOTHER, "SIM"), (ELEMENT, "1"), (ELEMENT, "2"), (ELEMENT, "3"), (ANOTHER, "nao")])
+    lines = lu.report()
+    check_equal(lines, wine.console_report(answers), "report equal to lu-console's")
+    check_equal(lines.count("Raizes Calculadas"), 2, "roots listed for both vectors")
+
+
+def error_then_second_run(lu, wine):
+    lu.click("Limpar")
+    lu.run([(ORDER, "abc")])
+    check_equal(lu.error_box(), (TITLE, ["''abc'' is not a valid integer value."], ["OK"]),
+                "error box")
+    check_equal(lu.report(), ["Resolucao de sistemas lineares por Fatoracao LU", ORDER, ""],
+                "report kept after the error")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")])
+    lines = lu.report()
+    check_equal(lines[-3:], ["x[1] = 2 ", " ", ""], "the second run's roots")
+    check_equal(lines.count(ORDER), 2, "order lines of both runs kept")
+
+
+def check_input_box_layout(lu, box):
+    """Part of the dialog's geometry in dialog units, derived from its 180-unit client width."""
+    main = lu.refresh()
+    origin = box["origin"]
+    prompt, edit, ok, cancel = (lu.control(t, box) for t in ("Static", "Edit", "OK", "Cancel"))
+    width, height = size(box["client"])
+    check_equal(width % 45, 0, f"client width {width} is 180 units of a whole quarter")
+    quarter = width // 45  # 45 average widths = 180 units
+
+    def x(units):
+        return (units * quarter + 2) // 4
+
+    top = {k: c["rect"][1] - origin[1] for k, c in (("edit", edit), ("ok", ok))}
+    bottom = {k: c["rect"][3] - origin[1] for k, c in (("prompt", prompt), ("edit", edit),
+                                                       ("ok", ok))}
+    check_equal([ok["rect"][0] - origin[0], cancel["rect"][0] - origin[0], size(ok["rect"])[0],
+                 size(edit["rect"])[0], edit["rect"][0] - origin[0]],
+                [x(38), x(92), x(50), x(164), x(8)], "OK, Cancel and edit box in dialog units")
+    check_equal([top["edit"] - bottom["prompt"], top["ok"] - bottom["edit"], height - bottom["ok"]],
+                [5, 15, 13], "pixel gaps below the prompt, the edit box and the buttons")
+    rect, work = box["rect"], box["work"]
+    check_equal([abs(a - b) <= 1 for a, b in zip(centre(rect), centre(work))], [True, True],
+                f"dialog {rect} centred in the work area {work}")
+    check_equal(work, [0, 0, 1280, 1024], "the work area: the whole Xvfb screen")
+    check_equal((box["owner"], main["enabled"], box["focus"], edit["limit"]),
+                (main["hwnd"], False, edit["hwnd"], 255),
+                "owned by the main window, which is disabled; focus in the edit box; 255 limit")
+    check_equal(box["style"] & 0x00030000, 0, "no minimise or maximise box")
+
+
+def cancelled_prompt(lu, wine):
+    lu.click("Limpar")
+    lu.run([(ORDER, "2")])
+    x_window = lu.dialog(COEFFICIENT)
+    box = wait_for(lambda: wine.window(COEFFICIENT), "the coefficient prompt's texts")
+    check_equal(lu.control("Static", box)["text"], "a[1,1]", "the prompt text")
+    check_input_box_layout(lu, box)
+    lu.type("7")
+    lu.keys("shift+Return", "ctrl+Return", "ctrl+Escape")  # none of them acts
+    time.sleep(0.5)
+    check_equal(lu.desktop.windows(COEFFICIENT), [x_window], "still open after modified keys")
+    lu.keys("Escape")
+    lu.wait_closed(x_window, COEFFICIENT)
+    check_equal(lu.error_box(), (TITLE, ["'' is not a valid floating point value."], ["OK"]),
+                "error box of a cancelled prompt, whatever was typed")
+    check_equal(lu.report()[-2:], [" Forneca a matriz a ser fatorada (linha a linha)", ""],
+                "report kept after the error")
+
+
+def order_asked_again(lu, wine):
+    lu.click("Limpar")
+    lu.run([(ORDER, "0"), (ORDER, "51"), (ORDER, "2")] + [(COEFFICIENT, v) for v in "1001"] +
+           [(ELEMENT, "3"), (ELEMENT, "4"), (ANOTHER, "")])
+    lines = lu.report()
+    check_equal(lines[:5], ["Resolucao de sistemas lineares por Fatoracao LU", ORDER, ORDER, ORDER,
+                            " Forneca a matriz a ser fatorada (linha a linha)"], "order lines")
+    check_equal([line for line in lines if line.startswith("x[")], ["x[1] = 3 ", "x[2] = 4 "],
+                "roots after exactly four coefficient prompts")
+
+
+def typed_text_then_run(lu, wine):
+    lu.click("Limpar")
+    lu.click("Edit")
+    lu.type("nota")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "0")])
+    lines = lu.report()
+    check_equal(lines[:2], ["nota", "Resolucao de sistemas lineares por Fatoracao LU"],
+                "the run starts on a new line after the typed text")
+    check_equal(lines[-1], "Matriz Singular", "no line break after the program's lines")
+
+
+def limpar(lu, wine):
+    lu.click("Limpar")
+    check_equal(lu.report(), [""], "Limpar empties the report")
+    lu.click("Limpar")
+    check_equal(lu.report(), [""], "Limpar on an empty report")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "0")])
+    check_equal(lu.report()[0], "Resolucao de sistemas lineares por Fatoracao LU",
+                "after Limpar the run starts on the first line")
+
+
+def long_answer(lu, wine):
+    lu.click("Limpar")
+    lu.run([(ORDER, "1")])
+    x_window = lu.dialog(COEFFICIENT)
+    lu.type("1" * 300)
+    edit = wait_for(lambda: lu.control("Edit", wine.window(COEFFICIENT)), "the edit box")
+    check_equal(len(edit["text"]), 255, "characters kept of 300 typed")
+    lu.keys("KP_Enter")  # the keypad's Enter confirms too
+    lu.wait_closed(x_window, COEFFICIENT)
+    lu.cancel(ELEMENT)
+    lu.error_box()
+    check_equal("1.11111111111111E254x[1]" in lu.report(), True, "the 255-digit coefficient")
+
+
+def ansi_code_page(lu, wine):
+    """Real answers are read in the ANSI code page: fullwidth digits read as digits."""
+    lu.click("Limpar")
+    lu.run([(ORDER, "1")])
+    lu.paste_answer(COEFFICIENT, "\uff11.\uff15")
+    lu.cancel(ELEMENT)
+    lu.error_box()
+    check_equal("1.5x[1]" in lu.report(), True, f"fullwidth 1.5 read in {lu.report()}")
+    lu.run([(ORDER, "1")])
+    lu.paste_answer(COEFFICIENT, "\uff11x")
+    check_equal(lu.error_box(), (TITLE, ["'\uff11x' is not a valid floating point value."], ["OK"]),
+                "the message shows the text as typed")
+
+
+def undo_keeps_program_lines(lu, wine):
+    lu.click("Limpar")
+    lu.click("Edit")
+    lu.type("nota")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")])
+    before = lu.report()
+    lu.click("Edit")
+    for _ in range(3):
+        lu.keys("ctrl+z")
+    time.sleep(0.3)
+    check_equal(lu.report(), before, "Ctrl+Z after a run keeps every line")
+    check_equal(before[0] == "nota" and "x[1] = 2 " in before, True, f"the run's lines {before}")
+
+
+def comma_locale(wine, program):
+    lu = Lu(wine, program, locale="pt_BR.UTF-8")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "1.5")])
+    check_equal(lu.error_box(), (TITLE, ["'1.5' is not a valid floating point value."], ["OK"]),
+                "a full stop is rejected")
+    lu.click("Limpar")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "1,5"), (ELEMENT, "0,75"), (ANOTHER, "")])
+    lines = lu.report()
+    check_equal("1,5x[1]" in lines and "x[1] = 0,5 " in lines, True, f"comma listing in {lines}")
+    check_equal(lu.close(), 0, "exit status")
+
+
+def main():
+    wine_command, program, window_texts, console = sys.argv[1:5]
+    cases = [start_of_session, worked_system, further_right_hand_sides, error_then_second_run,
+             cancelled_prompt, order_asked_again, typed_text_then_run, limpar, long_answer,
+             ansi_code_page, undo_keeps_program_lines]
+    failures = 0
+    with Desktop() as desktop:
+        wine = Wine(desktop, wine_command, window_texts, console)
+        wine.wait_until_idle()
+        lu = Lu(wine, program)
+        for case in cases:
+            try:
+                case(lu, wine)
+                print(f"PASS {case.__name__}", flush=True)
+            except Exception:
+                failures += 1
+                print(f"FAIL {case.__name__}\n{traceback.format_exc()}", flush=True)
+                lu.process.kill()  # a dialog may be left open: the next case starts afresh
+                lu.process.wait()
+                lu = Lu(wine, program)
+        status = lu.close()
+        print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
+        failures += status != 0
+        try:
+            comma_locale(wine, program)
+            print("PASS comma_locale")
+        except Exception:
+            failures += 1
+            print(f"FAIL comma_locale\n{traceback.format_exc()}")
+            wine.kill_programs()
+        wine.wait_until_idle()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

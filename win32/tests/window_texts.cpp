@@ -1,0 +1,137 @@
+// window_texts: what the visible top-level windows show, read from outside the program.
+//
+//   window_texts            one JSON object per window on standard output (UTF-8): handle,
+//                           class, caption, screen rectangle, client rectangle and its origin on
+//                           the screen, enabled, style, the work area of its monitor, the focused
+//                           and the active window of its thread, its owner, and every child with
+//                           its class, id, text, screen rectangle, style and (for edit boxes) text
+//                           limit.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "win32/wide_text.h"
+
+namespace {
+
+std::string Json(std::wstring_view text) {
+    std::string out(1, '"');
+    for (char c : ToUtf8(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string Handle(HWND window) { return std::to_string(reinterpret_cast<std::uintptr_t>(window)); }
+
+std::string Rectangle(const RECT& r) {
+    std::string out = "[";
+    for (LONG value : {r.left, r.top, r.right, r.bottom}) {
+        if (out.size() > 1) out += ',';
+        out += std::to_string(value);
+    }
+    return out + "]";
+}
+
+// The text through WM_GETTEXT, which the system carries across processes (edit boxes too).
+std::wstring WindowText(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
+        return L"";
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[256] = {};
+    return {name, static_cast<std::size_t>(GetClassNameW(window, name, 256))};
+}
+
+// Appends "name":value to a JSON object under way.
+void Field(std::string& out, std::string_view name, const std::string& value) {
+    if (out.back() != '{') out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+    out += value;
+}
+
+void CommonFields(std::string& out, HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    Field(out, "hwnd", Handle(window));
+    Field(out, "class", Json(ClassName(window)));
+    Field(out, "text", Json(WindowText(window)));
+    Field(out, "rect", Rectangle(r));
+    Field(out, "enabled", IsWindowEnabled(window) ? "true" : "false");
+    Field(out, "style", std::to_string(GetWindowLongW(window, GWL_STYLE)));
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM lParam) {
+    auto& out = *reinterpret_cast<std::string*>(lParam);
+    if (out.back() != '[') out += ',';
+    out += '{';
+    CommonFields(out, child);
+    Field(out, "id", std::to_string(GetDlgCtrlID(child)));
+    if (ClassName(child) == L"Edit") {
+        DWORD_PTR limit = 0;
+        SendMessageTimeoutW(child, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 2000, &limit);
+        Field(out, "limit", std::to_string(limit));
+    }
+    out += '}';
+    return TRUE;
+}
+
+BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
+    if (!IsWindowVisible(window)) return TRUE;
+    RECT client{};
+    GetClientRect(window, &client);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    std::string out = "{";
+    CommonFields(out, window);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    Field(out, "client", Rectangle(client));
+    Field(out, "origin", Rectangle({origin.x, origin.y, origin.x, origin.y}));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    Field(out, "work", Rectangle(monitor.rcWork));
+    Field(out, "focus", Handle(thread.hwndFocus));
+    Field(out, "active", Handle(thread.hwndActive));
+    Field(out, "owner", Handle(GetWindow(window, GW_OWNER)));
+    Field(out, "children", "[");
+    EnumChildWindows(window, PrintChild, reinterpret_cast<LPARAM>(&out));
+    out += "]}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return TRUE;
+}
+
+}  // namespace
+
+int wmain() {
+    EnumWindows(PrintTopLevel, 0);
+    std::fflush(stdout);
+    return 0;
+}

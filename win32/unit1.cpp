@@ -1,0 +1,284 @@
+#include "win32/unit1.h"
+
+#include <optional>
+#include <vector>
+
+#include "numtext/errors.h"
+#include "win32/ansi_answers.h"
+#include "win32/appended_lines.h"
+#include "win32/error_box.h"
+#include "win32/input_box.h"
+#include "win32/layout.h"
+#include "win32/locale_separator.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm1";
+constexpr wchar_t kCaption[] = L"Resolucao de sistemas lineares por Fatoracao LU";
+constexpr int kDesignedFontHeight = -11;  // Tahoma 8 point at 96 dpi
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;  // Tab and Enter through the dialog manager
+constexpr int kMemo1Id = 100;
+constexpr int kButton1Id = 101;
+constexpr int kButton2Id = 102;
+
+// The report of a run: lines are collected while the run computes and put into Memo1 together
+// before each prompt and at the end. No message is processed in between, so the user sees the
+// same as with one AddLine per line, at a fraction of the cost.
+class MemoReport : public solver::Report {
+  public:
+    explicit MemoReport(TForm1& form) : form_(form) {}
+
+    void AddLine(std::string_view text) override { pending_.emplace_back(text); }
+
+    void Flush() {
+        form_.AddLines(pending_);
+        pending_.clear();
+    }
+
+  private:
+    TForm1& form_;
+    std::vector<std::string> pending_;
+};
+
+class DialogPrompter : public solver::Prompter {
+  public:
+    DialogPrompter(HWND owner, const TForm1::PromptFunction& show, MemoReport& report)
+        : owner_(owner), show_(show), report_(report) {}
+    std::string InputBox(std::string_view caption, std::string_view prompt,
+                         std::string_view defaultText) override {
+        report_.Flush();
+        return answers_.Read(caption, show_(owner_, caption, prompt, defaultText));
+    }
+    const AnsiRealAnswers& Answers() const { return answers_; }
+
+  private:
+    HWND owner_;
+    const TForm1::PromptFunction& show_;
+    MemoReport& report_;
+    AnsiRealAnswers answers_;
+};
+
+// Announced by the system when the taskbar is created anew, e.g. after the shell restarted.
+const UINT kTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+
+HWND CreateControl(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                   DWORD exStyle, int id) {
+    return CreateWindowExW(exStyle, windowClass, text, style | WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                           0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void Place(HWND control, const layout::Rect& place) {
+    MoveWindow(control, place.left, place.top, place.width, place.height, TRUE);
+}
+
+bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+TForm1::TForm1(RunFunction run) : TForm1(std::move(run), InputBox) {}
+
+TForm1::TForm1(RunFunction run, PromptFunction prompt)
+    : run_(std::move(run)), prompt_(std::move(prompt)) {}
+
+TForm1::~TForm1() {
+    if (handle_ != nullptr) DestroyWindow(handle_);
+    if (font_ != nullptr) DeleteObject(font_);
+}
+
+bool TForm1::Create(HINSTANCE instance, int showCommand) {
+    if (!RegisterWindowClass(instance, WindowProc)) return false;
+    // The size is set in OnCreate, once the font for the window's dpi is known.
+    handle_ = CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (handle_ == nullptr) return false;
+    ShowWindow(handle_, showCommand);
+    UpdateWindow(handle_);
+    return true;
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        form->handle_ = nullptr;  // the window is gone: nothing left for the destructor
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate() ? 0 : -1;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            return 0;
+        case DM_GETDEFID:
+            return OnGetDefaultId();
+        case WM_NEXTDLGCTL:
+            OnNextDialogControl(wParam, LOWORD(lParam) != 0);
+            return 0;
+        case WM_ACTIVATE:
+            OnActivate(LOWORD(wParam));
+            return 0;
+        case WM_SETTINGCHANGE:
+            ReadDecimalSeparatorFromLocale();
+            break;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            if (message == kTaskbarCreated) ReadDecimalSeparatorFromLocale();
+            break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+bool TForm1::OnCreate() {
+    Memo1 = CreateControl(handle_, L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                          WS_EX_CLIENTEDGE, kMemo1Id);
+    Button1 =
+        CreateControl(handle_, L"BUTTON", L"Limpar", BS_PUSHBUTTON | BS_NOTIFY, 0, kButton1Id);
+    Button2 =
+        CreateControl(handle_, L"BUTTON", L"Executar", BS_PUSHBUTTON | BS_NOTIFY, 0, kButton2Id);
+    if (Memo1 == nullptr || Button1 == nullptr || Button2 == nullptr) return false;
+    SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);  // the largest the control allows
+    CreateFontForDpi(GetDpiForWindow(handle_));
+    LayOut();
+    focusedControl_ = Memo1;
+    SetFocus(Memo1);
+    return true;
+}
+
+void TForm1::CreateFontForDpi(UINT dpi) {
+    const HFONT previousFont = font_;
+    font_ =
+        CreateFontW(layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0, 0, 0,
+                    FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    HDC dc = GetDC(handle_);
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(handle_, dc);
+    lineHeight_ = static_cast<int>(metrics.tmHeight);
+    for (HWND control : {Memo1, Button1, Button2}) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    if (previousFont != nullptr) DeleteObject(previousFont);  // no control uses it any more
+}
+
+// The designed places scaled by the font's line height; the client size follows them.
+void TForm1::LayOut() {
+    const layout::MainWindowLayout place = layout::MainWindowLayoutFor(lineHeight_);
+    Place(Memo1, place.memo1);
+    Place(Button1, place.button1);
+    Place(Button2, place.button2);
+    RECT frame{0, 0, place.client.width, place.client.height};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, GetDpiForWindow(handle_));
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::OnCommand(int id, HWND control, UINT code) {
+    if (control == nullptr) return;  // IDOK and IDCANCEL from the dialog manager
+    if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+        // The focused button is drawn as the default one (see OnGetDefaultId).
+        SendMessageW(control, BM_SETSTYLE, code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                     TRUE);
+    } else if (code == BN_CLICKED && id == kButton1Id) {
+        Button1Click();
+    } else if (code == BN_CLICKED && id == kButton2Id) {
+        Button2Click();
+    }
+}
+
+// The dialog manager asks this on Enter: the focused button is the default, so Enter presses it.
+LRESULT TForm1::OnGetDefaultId() const {
+    const HWND focused = GetFocus();
+    if (focused != Button1 && focused != Button2) return 0;
+    return MAKELRESULT(GetDlgCtrlID(focused), DC_HASDEFID);
+}
+
+// The multi-line Memo1 asks for this on Tab and Shift+Tab, as it would of a dialog.
+void TForm1::OnNextDialogControl(WPARAM target, bool isHandle) {
+    HWND next = isHandle ? reinterpret_cast<HWND>(target)
+                         : GetNextDlgTabItem(handle_, GetFocus(), target != 0);
+    if (next != nullptr) SetFocus(next);
+}
+
+void TForm1::OnActivate(UINT state) {
+    if (state == WA_INACTIVE) {
+        HWND focused = GetFocus();
+        if (focused != nullptr && IsChild(handle_, focused)) focusedControl_ = focused;
+    } else if (focusedControl_ != nullptr) {
+        SetFocus(focusedControl_);
+    }
+}
+
+void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    CreateFontForDpi(dpi);
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+}
+
+void TForm1::OnDestroy() { PostQuitMessage(0); }
+
+// A text that ends with a line break (or is empty) has an empty last line.
+bool TForm1::MemoEndsWithLineBreak() const {
+    const auto lastLine = SendMessageW(Memo1, EM_GETLINECOUNT, 0, 0) - 1;
+    const auto lastLineStart = SendMessageW(Memo1, EM_LINEINDEX, static_cast<WPARAM>(lastLine), 0);
+    return SendMessageW(Memo1, EM_LINELENGTH, static_cast<WPARAM>(lastLineStart), 0) == 0;
+}
+
+void TForm1::AddLines(std::span<const std::string> lines) {
+    if (lines.empty()) return;
+    const std::wstring appended = AppendedLines(MemoEndsWithLineBreak(), lines);
+    SendMessageW(Memo1, WM_SETREDRAW, FALSE, 0);
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(Memo1));
+    SendMessageW(Memo1, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(Memo1, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(appended.c_str()));
+    SendMessageW(Memo1, EM_EMPTYUNDOBUFFER, 0, 0);  // Ctrl+Z never takes back program lines
+    SendMessageW(Memo1, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(Memo1, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+    SendMessageW(Memo1, EM_SCROLLCARET, 0, 0);
+}
+
+void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
+
+void TForm1::Button2Click() {
+    MemoReport report(*this);
+    DialogPrompter prompter(handle_, prompt_, report);
+    std::optional<std::string> error;
+    try {
+        run_(prompter, report);
+    } catch (const numtext::Exception& e) {
+        error = prompter.Answers().MessageAsTyped(e.Message());
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    report.Flush();  // the report keeps every line written before an error
+    if (error) ShowErrorBox(handle_, *error);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The main window: the report area Memo1 and the buttons "Limpar" and "Executar".
+
+#include <windows.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "solver/dialogs.h"
+
+class TForm1 {
+  public:
+    // The solve run that "Executar" starts, given the prompt dialog and the report to use.
+    using RunFunction = std::function<void(solver::Prompter&, solver::Report&)>;
+    // The prompt dialog: owner, caption, prompt, default text → the answer (InputBox).
+    using PromptFunction =
+        std::function<std::string(HWND, std::string_view, std::string_view, std::string_view)>;
+
+    explicit TForm1(RunFunction run);
+    TForm1(RunFunction run, PromptFunction prompt);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Creates the window, placed by the system, and shows it as the start command asks.
+    bool Create(HINSTANCE instance, int showCommand);
+    HWND Handle() const { return handle_; }
+
+    // AddLine for each of the lines in turn: each placed at the end of Memo1 as a line of its
+    // own, the caret after the last, in one change of Memo1 that the user cannot undo.
+    void AddLines(std::span<const std::string> lines);
+
+    void Button1Click();
+    void Button2Click();
+
+    HWND Memo1 = nullptr;
+    HWND Button1 = nullptr;
+    HWND Button2 = nullptr;
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate();
+    void OnCommand(int id, HWND control, UINT code);
+    LRESULT OnGetDefaultId() const;
+    void OnNextDialogControl(WPARAM target, bool isHandle);
+    void OnActivate(UINT state);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnDestroy();
+
+    void CreateFontForDpi(UINT dpi);
+    void LayOut();
+    bool MemoEndsWithLineBreak() const;
+
+    RunFunction run_;
+    PromptFunction prompt_;
+    HWND handle_ = nullptr;
+    HFONT font_ = nullptr;
+    int lineHeight_ = 13;
+    HWND focusedControl_ = nullptr;  // given the focus back when the window is activated
+};
