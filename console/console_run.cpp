@@ -1,10 +1,11 @@
 #include "console/console_run.h"
 
 #include <clocale>
-#include <istream>
+#include <exception>
 #include <optional>
-#include <ostream>
 
+#include "console/buffered_writer.h"
+#include "console/line_reader.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
@@ -13,8 +14,6 @@
 
 namespace console {
 namespace {
-
-constexpr std::size_t kDialogMaxLength = 255;
 
 constexpr std::string_view kUsage =
     "Usage: lu-console [--decimal-separator C]\n"
@@ -31,35 +30,47 @@ constexpr std::string_view kUsage =
     "  --help                 show this text\n"
     "\n"
     "Exit status: 0 when the run ended with the roots or \"Matriz Singular\", 1 when an error\n"
-    "ended it (the message is the last line on standard error), 2 for a usage error.\n";
+    "ended it (the message is the last line on standard error), 2 for a usage error, 3 when\n"
+    "standard input could not be read or standard output could not be written.\n";
 
 class StreamPrompter : public solver::Prompter {
   public:
-    explicit StreamPrompter(Streams streams) : streams_(streams) {}
+    StreamPrompter(LineReader& in, BufferedWriter& out, ByteSink& err, bool interactive)
+        : in_(in), out_(out), err_(err), interactive_(interactive) {}
 
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
-        if (streams_.interactive) {
-            streams_.out.flush();
-            streams_.err << caption << (prompt.empty() ? "" : " ") << prompt << ": " << std::flush;
-        }
+        if (interactive_) ShowPrompt(caption, prompt);
         std::string line;
-        if (!std::getline(streams_.in, line)) return std::string(defaultText);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return CutToDialogLength(std::move(line));
+        if (!in_.ReadLine(line)) return std::string(defaultText);
+        return line;
     }
 
   private:
-    Streams streams_;
+    void ShowPrompt(std::string_view caption, std::string_view prompt) {
+        out_.Flush();
+        std::string shown(caption);
+        if (!prompt.empty()) shown.append(" ").append(prompt);
+        shown += ": ";
+        WriteAll(err_, shown);  // a prompt that cannot be shown changes nothing of the run
+    }
+
+    LineReader& in_;
+    BufferedWriter& out_;
+    ByteSink& err_;
+    bool interactive_;
 };
 
 class StreamReport : public solver::Report {
   public:
-    explicit StreamReport(std::ostream& out) : out_(out) {}
-    void AddLine(std::string_view text) override { out_ << text << '\n'; }
+    explicit StreamReport(BufferedWriter& out) : out_(out) {}
+    void AddLine(std::string_view text) override {
+        out_.Append(text);
+        out_.Append('\n');
+    }
 
   private:
-    std::ostream& out_;
+    BufferedWriter& out_;
 };
 
 struct Options {
@@ -67,46 +78,75 @@ struct Options {
     std::optional<std::string> separator;  // from --decimal-separator
 };
 
-std::optional<Options> ParseArguments(std::span<const std::string_view> arguments,
-                                      std::ostream& err) {
+// The options, or the usage error's message.
+struct ParsedArguments {
     Options options;
+    std::string error;
+};
+
+ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
+    ParsedArguments parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto argument = arguments[i];
         if (argument == "--help") {
-            options.help = true;
+            parsed.options.help = true;
         } else if (argument == "--decimal-separator" && i + 1 < arguments.size()) {
             const std::string separator(arguments[++i]);
             if (!numtext::IsSingleCharacter(separator)) {
-                err << "lu-console: the decimal separator must be one character\n";
-                return std::nullopt;
+                parsed.error = "lu-console: the decimal separator must be one character\n";
+                return parsed;
             }
-            options.separator = separator;
+            parsed.options.separator = separator;
         } else {
-            err << "lu-console: unexpected argument '" << argument << "'\n"
-                << "Try 'lu-console --help'.\n";
-            return std::nullopt;
+            parsed.error = "lu-console: unexpected argument '" + std::string(argument) +
+                           "'\nTry 'lu-console --help'.\n";
+            return parsed;
         }
     }
-    return options;
+    return parsed;
 }
 
-bool IsUtf8Lead(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+// The run's report to out; an error that ends it goes to err, as the window would show it.
+int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, Streams streams,
+                   BufferedWriter& out) {
+    numtext::SetExtendedPrecision();
+    numtext::SetDecimalSeparator(options.separator.value_or(DecimalSeparatorFromLocale()));
+    LineReader in(streams.in);
+    StreamPrompter prompter(in, out, streams.err, streams.interactive);
+    StreamReport report(out);
+    std::optional<std::string> error;
+    try {
+        solver::RunSolve(workspace, prompter, report);
+    } catch (const StreamFailure&) {
+        out.Flush();  // the lines before a failed read are kept; a failed write wrote nothing more
+        throw;
+    } catch (const numtext::Exception& e) {
+        error = e.Message();
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    out.Flush();  // every line written before an error comes before its message
+    if (!error) return kExitNormal;
+    WriteAll(streams.err, solver::DisplayedErrorText(*error) + '\n');
+    return kExitRunError;
+}
+
+int RunWithArguments(std::span<const std::string_view> arguments,
+                     solver::SolverWorkspace& workspace, Streams streams, BufferedWriter& out) {
+    const ParsedArguments parsed = ParseArguments(arguments);
+    if (!parsed.error.empty()) {
+        WriteAll(streams.err, parsed.error);
+        return kExitUsage;
+    }
+    if (parsed.options.help) {
+        out.Append(kUsage);
+        out.Flush();
+        return kExitNormal;
+    }
+    return SolveAndReport(workspace, parsed.options, streams, out);
+}
 
 }  // namespace
-
-std::string CutToDialogLength(std::string line) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (!IsUtf8Lead(byte)) continue;
-        units += byte >= 0xF0 ? 2 : 1;  // four-byte characters take two UTF-16 units
-        if (units > kDialogMaxLength) {
-            line.resize(i);
-            break;
-        }
-    }
-    return line;
-}
 
 std::string DecimalSeparatorFromLocale() {
     std::setlocale(LC_NUMERIC, "");
@@ -115,28 +155,15 @@ std::string DecimalSeparatorFromLocale() {
     return numtext::SeparatorFromLocaleSetting(setting);
 }
 
-int RunConsole(std::span<const std::string_view> arguments, Streams streams) {
-    const auto options = ParseArguments(arguments, streams.err);
-    if (!options) return kExitUsage;
-    if (options->help) {
-        streams.out << kUsage;
-        return kExitNormal;
-    }
-    numtext::SetExtendedPrecision();
-    numtext::SetDecimalSeparator(options->separator.value_or(DecimalSeparatorFromLocale()));
-
-    static solver::SolverWorkspace workspace;
-    StreamPrompter prompter(streams);
-    StreamReport report(streams.out);
+int RunConsole(std::span<const std::string_view> arguments, solver::SolverWorkspace& workspace,
+               Streams streams) {
+    BufferedWriter out(streams.out, "cannot write the report");
     try {
-        solver::RunSolve(workspace, prompter, report);
-    } catch (const numtext::Exception& e) {
-        streams.out.flush();
-        streams.err << solver::DisplayedErrorText(e.Message()) << '\n';
-        return kExitRunError;
+        return RunWithArguments(arguments, workspace, streams, out);
+    } catch (const StreamFailure& failure) {
+        WriteAll(streams.err, "lu-console: " + failure.Message() + '\n');
+        return kExitStreamFailure;
     }
-    streams.out.flush();
-    return kExitNormal;
 }
 
 }  // namespace console

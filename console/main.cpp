@@ -1,22 +1,18 @@
 // lu-console: the solve run on standard input and output.
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define STDIN_FILENO 0
-#else
-#include <unistd.h>
-#endif
-
-#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "console/console_run.h"
+#include "console/standard_streams.h"
+#include "solver/workspace.h"
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return console::RunConsole(arguments,
-                               {std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1});
+    console::UseBinaryStandardStreams();
+    const std::vector<std::string> arguments = console::Utf8Arguments(argc, argv);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    console::FileDescriptorStream in(0), out(1), err(2);
+    solver::SolverWorkspace workspace{};  // the one workspace of this run, zero at start
+    return console::RunConsole(views, workspace,
+                               {in, out, err, console::StandardInputIsTerminal()});
 }

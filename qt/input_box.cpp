@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "qt/enter_keys.h"
 #include "qt/program_font.h"
 
 namespace {
@@ -57,6 +58,7 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    (new EnterKeys(this))->Watch({Edit, OkButton, CancelButton});
     setTabOrder(Edit, OkButton);
     setTabOrder(OkButton, CancelButton);
     Edit->setFocus();

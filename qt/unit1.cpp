@@ -9,10 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "qt/input_box.h"
-#include "qt/program_font.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "qt/enter_keys.h"
+#include "qt/input_box.h"
+#include "qt/program_font.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TForm1::TForm1(RunFunction run, ErrorDisplay showError)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Memo1->setTabChangesFocus(true);
+    (new EnterKeys(this))->Watch({Button1, Button2});
     setTabOrder(Memo1, Button1);
     setTabOrder(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -122,7 +124,11 @@ void TForm1::AddLines(std::span<const std::string> lines) {
     }
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
+    // The program's lines are no edit of the user's to take back: only "Limpar" removes them.
+    // Turning undo off also forgets the user's earlier edits, which no longer fit the text.
+    document->setUndoRedoEnabled(false);
     cursor.insertText(appended);
+    document->setUndoRedoEnabled(true);
     Memo1->setTextCursor(cursor);
     Memo1->ensureCursorVisible();
 }

@@ -7,8 +7,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
   clang libclang-rt-dev clang-format-14
-  python3 xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
-  appstream desktop-file-utils dpkg-dev binutils valgrind
+  python3 time xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
+  appstream desktop-file-utils dpkg-dev binutils valgrind groff-base
   g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis
   g++-aarch64-linux-gnu qemu-user
   emscripten nodejs chromium
@@ -32,7 +32,10 @@ if ((${#missing[@]})); then
     "${missing[@]}" >/dev/null
 fi
 
-# A comma locale, for the tests of the decimal separator.
-if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
-  "${as_root[@]}" localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
-fi
+# A comma locale, for the tests of the decimal separator, and a Turkish one, whose case rules
+# differ for the letter i.
+for name in pt_BR tr_TR; do
+  if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$"; then
+    "${as_root[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done

@@ -1,7 +1,6 @@
 #include "solver/solve_run.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "solver/entry.h"
@@ -24,14 +23,16 @@ void SolveRightHandSide(SolverWorkspace& ws, Prompter& prompter, Report& report)
     ListRoots(ws, report);
 }
 
+// The upper case of an ASCII letter; the locale's case rules (a Turkish i) play no part.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // "SIM" or "S", in any case and with spaces around, asks for another right-hand side.
 bool AnotherRightHandSideWanted(Prompter& prompter) {
     std::string answer = prompter.InputBox(kAnotherVectorCaption, kAnotherVectorPrompt, "");
     const auto first = answer.find_first_not_of(' ');
     if (first == std::string::npos) return false;
     answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1);
-    std::transform(answer.begin(), answer.end(), answer.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(answer.begin(), answer.end(), answer.begin(), AsciiUpper);
     return answer == "SIM" || answer == "S";
 }
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "console/tests/byte_streams_fakes.h"
+#include "solver/workspace.h"
 
 namespace console {
 namespace {
@@ -15,13 +20,26 @@ struct ConsoleResult {
     std::string err;
 };
 
-ConsoleResult RunWith(const std::string& input,
-                      std::vector<std::string_view> arguments = {"--decimal-separator", ","},
-                      bool interactive = false) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunConsole(arguments, {in, out, err, interactive});
-    return {status, out.str(), err.str()};
+struct RunSetting {
+    std::vector<std::string_view> arguments = {"--decimal-separator", ","};
+    bool interactive = false;
+    std::size_t outCapacity = std::string::npos;
+    int readError = 0;  // the error of the read after the input
+};
+
+ConsoleResult RunWith(const std::string& input, const RunSetting& setting = {}) {
+    TextSource in(input, 1 << 16, setting.readError);
+    TextSink out(setting.outCapacity), err;
+    solver::SolverWorkspace workspace;
+    const int status =
+        RunConsole(setting.arguments, workspace, {in, out, err, setting.interactive});
+    return {status, out.text, err.text};
+}
+
+ConsoleResult RunWith(const std::string& input, std::vector<std::string_view> arguments) {
+    RunSetting setting;
+    setting.arguments = std::move(arguments);
+    return RunWith(input, setting);
 }
 
 // The last line of a text that ends with a line break.
@@ -89,22 +107,18 @@ TEST(Console, ReadsEachLineAsTypedWithoutItsLineEnding) {
     EXPECT_NE(cut.out.find("\n1x[1]\n"), std::string::npos);
 }
 
-TEST(Console, CutsLinesToWhatTheDialogHolds) {
-    EXPECT_EQ(CutToDialogLength(std::string(300, 'a')), std::string(255, 'a'));
-    EXPECT_EQ(CutToDialogLength("abc"), "abc");
-    const std::string e = "\xC3\xA9";             // one UTF-16 unit in two bytes
-    const std::string clef = "\xF0\x9D\x84\x9E";  // two UTF-16 units
-    std::string accents;
-    for (int i = 0; i < 256; ++i) accents += e;
-    EXPECT_EQ(CutToDialogLength(accents).size(), 255u * 2);
-    EXPECT_EQ(CutToDialogLength(std::string(254, 'a') + clef), std::string(254, 'a'));
-}
-
 TEST(Console, DecimalSeparatorOption) {
     const auto point = RunWith("1\n2\n1.5\n", {"--decimal-separator", "."});
     EXPECT_NE(point.out.find("x[1] = 0.75 \n"), std::string::npos);
     const auto comma = RunWith("1\n2\n1,5\n", {"--decimal-separator", ","});
     EXPECT_NE(comma.out.find("x[1] = 0,75 \n"), std::string::npos);
+    const auto euro = RunWith(
+        "1\n2\n1\xE2\x82\xAC"
+        "5\n",
+        {"--decimal-separator", "\xE2\x82\xAC"});
+    EXPECT_NE(euro.out.find("x[1] = 0\xE2\x82\xAC"
+                            "75 \n"),
+              std::string::npos);
 }
 
 TEST(Console, UsageErrorsAndHelp) {
@@ -123,16 +137,94 @@ TEST(Console, UsageErrorsAndHelp) {
     EXPECT_EQ(help.status, kExitNormal);
     EXPECT_NE(help.out.find("--decimal-separator C"), std::string::npos);
     EXPECT_NE(help.out.find("locale"), std::string::npos);
+    EXPECT_NE(help.out.find(", 3 when"), std::string::npos);
 }
 
 TEST(Console, ShowsPromptsOnlyAtATerminal) {
-    const auto quiet = RunWith("1\n5\n10\n", {"--decimal-separator", ","}, false);
+    RunSetting setting;
+    const auto quiet = RunWith("1\n5\n10\n", setting);
     EXPECT_EQ(quiet.err, "");
-    const auto shown = RunWith("1\n5\n10\n", {"--decimal-separator", ","}, true);
+    setting.interactive = true;
+    const auto shown = RunWith("1\n5\n10\n", setting);
     EXPECT_EQ(shown.err,
               " Forneca o numero de equacoes , tal que 0 < n < 51 : a[i,j] a[1,1]: b[i]: "
               "Outro vetor B Resolver para outro vetor B? (SIM/NAO): ");
     EXPECT_EQ(shown.out, quiet.out);
+}
+
+TEST(Console, FailedReadOrWriteEndsWithItsOwnStatusAndMessage) {
+    struct Case {
+        const char* name;
+        std::string input;
+        RunSetting setting;
+        std::string message;
+    };
+    const auto setting =
+        [](std::size_t outCapacity, int readError,
+           std::vector<std::string_view> arguments = {"--decimal-separator", ","}) {
+            RunSetting s;
+            s.arguments = std::move(arguments);
+            s.outCapacity = outCapacity;
+            s.readError = readError;
+            return s;
+        };
+    const Case cases[] = {
+        {"report to a full device", "1\n5\n10\n", setting(0, 0),
+         "lu-console: cannot write the report: No space left on device\n"},
+        {"report cut short", "1\n5\n10\n", setting(100, 0),
+         "lu-console: cannot write the report: No space left on device\n"},
+        {"help to a full device", "", setting(0, 0, {"--help"}),
+         "lu-console: cannot write the report: No space left on device\n"},
+        {"report lost before a run error", "abc\n", setting(0, 0),
+         "lu-console: cannot write the report: No space left on device\n"},
+        {"input fails at once", "", setting(std::string::npos, EIO),
+         "lu-console: cannot read the answers: " + std::string(std::strerror(EIO)) + "\n"},
+        {"input fails after an answer", "1\n", setting(std::string::npos, EISDIR),
+         "lu-console: cannot read the answers: " + std::string(std::strerror(EISDIR)) + "\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunWith(c.input, c.setting);
+        EXPECT_EQ(result.status, kExitStreamFailure) << c.name;
+        EXPECT_EQ(result.err, c.message) << c.name;
+    }
+    // What was read before a failed read is reported as usual.
+    const auto partial = RunWith("1\n", setting(std::string::npos, EIO));
+    EXPECT_EQ(LastLine(partial.out), " Forneca a matriz a ser fatorada (linha a linha)");
+}
+
+// A sink whose write throws, as a failing allocation or library call would.
+class ThrowingSink : public ByteSink {
+  public:
+    Transfer Write(std::string_view) override { throw std::runtime_error("something broke"); }
+};
+
+TEST(Console, AnyOtherErrorEndsTheRunAsTheWindowShowsIt) {
+    TextSource in("1\n5\n10\n");
+    ThrowingSink out;  // written at the first prompt, since prompts are shown
+    TextSink err;
+    solver::SolverWorkspace workspace;
+    const std::vector<std::string_view> arguments;
+    EXPECT_EQ(RunConsole(arguments, workspace, {in, out, err, true}), kExitRunError);
+    EXPECT_EQ(LastLine(err.text), "something broke.");
+}
+
+TEST(Console, ReportIsWrittenInLargePieces) {
+    TextSource in("1\n5\n10\n");
+    TextSink out, err;
+    solver::SolverWorkspace workspace;
+    const std::vector<std::string_view> arguments;
+    EXPECT_EQ(RunConsole(arguments, workspace, {in, out, err, false}), kExitNormal);
+    EXPECT_EQ(out.writes, 1);
+}
+
+TEST(Console, EachRunUsesTheWorkspaceItIsGiven) {
+    solver::SolverWorkspace workspace;
+    TextSource in("2\n1\n2\n3\n4\n5\n6\nNAO\n");
+    TextSink out, err;
+    const std::vector<std::string_view> arguments;
+    EXPECT_EQ(RunConsole(arguments, workspace, {in, out, err, false}), kExitNormal);
+    EXPECT_EQ(workspace.N, 2);
+    EXPECT_EQ(workspace.EnteredA[2][1], 3.0);
 }
 
 TEST(Console, LocaleGivesTheSeparator) {

@@ -13,6 +13,7 @@ class InputBoxTest : public QObject {
     void startsWithTheDefaultSelectedInTheFocusedEditBox();
     void enterAndEscapeCloseOnlyWithoutModifiers_data();
     void enterAndEscapeCloseOnlyWithoutModifiers();
+    void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
     void holdsAtMost255Characters();
     void laysOutPromptEditAndButtonsTopToBottom();
@@ -48,6 +49,16 @@ void InputBoxTest::enterAndEscapeCloseOnlyWithoutModifiers_data() {
     QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << -1;
     QTest::newRow("Alt+Esc") << int(Qt::Key_Escape) << int(Qt::AltModifier) << -1;
     QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << -1;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Shift+keypad Enter")
+        << int(Qt::Key_Enter) << int(keypad | Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+keypad Enter")
+        << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier) << -1;
+    QTest::newRow("Alt+keypad Enter") << int(Qt::Key_Enter) << int(keypad | Qt::AltModifier) << -1;
+    QTest::newRow("Ctrl+Shift+keypad Enter")
+        << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier | Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+Shift+Enter")
+        << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1;
 }
 
 void InputBoxTest::enterAndEscapeCloseOnlyWithoutModifiers() {
@@ -68,14 +79,42 @@ void InputBoxTest::enterAndEscapeCloseOnlyWithoutModifiers() {
     QCOMPARE(dialog.Text(), QString("  typed "));
 }
 
+void InputBoxTest::enterOnAFocusedButtonPressesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("result");  // -1: still open
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Enter on Cancel")
+        << "cancel" << int(Qt::Key_Return) << 0 << int(QDialog::Rejected);
+    QTest::newRow("keypad Enter on Cancel")
+        << "cancel" << int(Qt::Key_Enter) << keypad << int(QDialog::Rejected);
+    QTest::newRow("Enter on OK") << "ok" << int(Qt::Key_Return) << 0 << int(QDialog::Accepted);
+    QTest::newRow("Shift+keypad Enter on OK")
+        << "ok" << int(Qt::Key_Enter) << int(keypad | Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+keypad Enter on Cancel")
+        << "cancel" << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier) << -1;
+    QTest::newRow("Alt+Enter on Cancel")
+        << "cancel" << int(Qt::Key_Return) << int(Qt::AltModifier) << -1;
+}
+
 void InputBoxTest::enterOnAFocusedButtonPressesIt() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, result);
     TInputBoxDialog dialog(nullptr, "c", "p", "");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.CancelButton->setFocus();
-    QTest::keyClick(dialog.CancelButton, Qt::Key_Return);
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QPushButton* focused = button == "ok" ? dialog.OkButton : dialog.CancelButton;
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (result == -1) {
+        QVERIFY(dialog.isVisible());
+    } else {
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
 }
 
 void InputBoxTest::holdsAtMost255Characters() {

@@ -4,14 +4,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <clocale>
+#include <string>
 
+#include "numtext/decimal_separator.h"
+#include "numtext/errors.h"
+#include "numtext/fpu_control.h"
 #include "qt/error_box.h"
 #include "qt/input_box.h"
 #include "qt/tests/dialog_answers.h"
 #include "qt/unit1.h"
-#include "numtext/decimal_separator.h"
-#include "numtext/errors.h"
-#include "numtext/fpu_control.h"
 #include "solver/solve_run.h"
 
 namespace {
@@ -59,6 +61,10 @@ class WindowTest : public QObject {
     void errorBoxIsAnsweredAndTheNextRunWorks();
     void localeChangeRereadsTheDecimalSeparator();
     void fullRunThroughTheDialogs();
+    void undoNeverTakesBackTheProgramsLines();
+    void enterOnAFocusedButtonPressesIt_data();
+    void enterOnAFocusedButtonPressesIt();
+    void anotherVectorAnswerFollowsNoLocaleCaseRules();
 };
 
 void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
@@ -322,6 +328,83 @@ void WindowTest::fullRunThroughTheDialogs() {
                                   ""};
     QCOMPARE(form.Memo1->toPlainText().split('\n'), expected);
     QVERIFY(numtext::IsExtendedPrecisionSet());
+}
+
+void WindowTest::undoNeverTakesBackTheProgramsLines() {
+    solver::SolverWorkspace workspace;
+    TForm1 form(RealRun(workspace), ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(form.Memo1, "before");
+    DialogAnswers answers(
+        {Type("2"), Type("1"), Type("2"), Type("3"), Type("4"), Type("5"), Type("6"), Type("")});
+    form.Button2Click();
+    QVERIFY(answers.AllGiven());
+    const QString report = form.Memo1->toPlainText();
+    QVERIFY(report.endsWith(
+        "Raizes Calculadas\nx[1] = -4 \n \nx[2] = 4.5 \n "));  // after the user's "before"
+    form.Memo1->setFocus();
+    const auto undo = [&form] { QTest::keyClick(form.Memo1, Qt::Key_Z, Qt::ControlModifier); };
+    for (int i = 0; i < 5; ++i) undo();
+    QCOMPARE(form.Memo1->toPlainText(), report);
+    QTest::keyClicks(form.Memo1, "note");
+    QCOMPARE(form.Memo1->toPlainText(), report + "note");
+    for (int i = 0; i < 5; ++i) undo();
+    QCOMPARE(form.Memo1->toPlainText(), report);  // the user's own typing is taken back
+    QTest::keyClick(form.Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form.Memo1, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(form.Memo1->toPlainText().startsWith(report));
+}
+
+void WindowTest::enterOnAFocusedButtonPressesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pressed");
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Enter on Limpar") << "Limpar" << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("keypad Enter on Limpar") << "Limpar" << int(Qt::Key_Enter) << keypad << true;
+    QTest::newRow("Enter on Executar") << "Executar" << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("keypad Enter on Executar") << "Executar" << int(Qt::Key_Enter) << keypad << true;
+    QTest::newRow("Space on Executar") << "Executar" << int(Qt::Key_Space) << 0 << true;
+    QTest::newRow("Shift+Enter on Limpar")
+        << "Limpar" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+keypad Enter on Executar")
+        << "Executar" << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Enter on Executar")
+        << "Executar" << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+}
+
+void WindowTest::enterOnAFocusedButtonPressesIt() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pressed);
+    int runs = 0;
+    TForm1 form([&runs](solver::Prompter&, solver::Report&) { ++runs; }, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Memo1->setPlainText("report");
+    QPushButton* focused = button == "Limpar" ? form.Button1 : form.Button2;
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form.Memo1->toPlainText().isEmpty(), pressed && button == "Limpar");
+    QCOMPARE(runs, pressed && button == "Executar" ? 1 : 0);
+}
+
+void WindowTest::anotherVectorAnswerFollowsNoLocaleCaseRules() {
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    QVERIFY(std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr);  // made by scripts/setup.sh
+    solver::SolverWorkspace workspace;
+    TForm1 form(RealRun(workspace), ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    DialogAnswers answers({Type("1"), Type("5"), Type("10"), Type("sim"), Type("15"), Type("Sim"),
+                           Type("20"), Type("s"), Type("25"), Type("nao")});
+    form.Button2Click();
+    std::setlocale(LC_CTYPE, saved.c_str());
+    QVERIFY(answers.AllGiven());
+    QCOMPARE(form.Memo1->toPlainText().count("Raizes Calculadas"), 4);
 }
 
 int main(int argc, char* argv[]) {

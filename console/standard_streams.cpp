@@ -1,0 +1,100 @@
+#include "console/standard_streams.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>  // after windows.h, which it needs
+// clang-format on
+#else
+#include <unistd.h>
+#endif
+
+namespace console {
+namespace {
+
+#ifdef _WIN32
+constexpr std::size_t kLargestTransfer = INT_MAX;
+int ReadBytes(int fd, char* data, std::size_t size) {
+    return _read(fd, data, static_cast<unsigned>(size));
+}
+int WriteBytes(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, static_cast<unsigned>(size));
+}
+#else
+constexpr std::size_t kLargestTransfer = SSIZE_MAX;
+ssize_t ReadBytes(int fd, char* data, std::size_t size) { return read(fd, data, size); }
+ssize_t WriteBytes(int fd, const char* data, std::size_t size) { return write(fd, data, size); }
+#endif
+
+// The result of a read or write call, an interrupted call retried.
+template <typename Call>
+Transfer Retried(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0) return {static_cast<std::size_t>(result), 0};
+        if (errno != EINTR) return {0, errno};
+    }
+}
+
+#ifdef _WIN32
+std::string Utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string converted(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
+    converted.pop_back();  // the terminating NUL
+    return converted;
+}
+#endif
+
+}  // namespace
+
+Transfer FileDescriptorStream::Read(std::span<char> buffer) {
+    const std::size_t size = std::min(buffer.size(), kLargestTransfer);
+    return Retried([&] { return ReadBytes(fd_, buffer.data(), size); });
+}
+
+Transfer FileDescriptorStream::Write(std::string_view bytes) {
+    const std::size_t size = std::min(bytes.size(), kLargestTransfer);
+    return Retried([&] { return WriteBytes(fd_, bytes.data(), size); });
+}
+
+#ifdef _WIN32
+
+void UseBinaryStandardStreams() {
+    for (int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+}
+
+// A console, not merely a character device: _isatty also holds for NUL.
+bool StandardInputIsTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+std::vector<std::string> Utf8Arguments(int, char*[]) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(Utf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+#else
+
+void UseBinaryStandardStreams() {}
+
+bool StandardInputIsTerminal() { return isatty(0) == 1; }
+
+std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+#endif
+
+}  // namespace console

@@ -1,0 +1,31 @@
+#pragma once
+// The one place that knows the platform: standard input, output and error as bytes, whether
+// input is a terminal, and the arguments as UTF-8.
+
+#include <string>
+#include <vector>
+
+#include "console/byte_streams.h"
+
+namespace console {
+
+// A file descriptor read or written as bytes, with no text-mode translation on any platform.
+class FileDescriptorStream : public ByteSource, public ByteSink {
+  public:
+    explicit FileDescriptorStream(int fd) : fd_(fd) {}
+    Transfer Read(std::span<char> buffer) override;
+    Transfer Write(std::string_view bytes) override;
+
+  private:
+    int fd_;
+};
+
+// Standard input, output and error in binary mode, where the platform has another.
+void UseBinaryStandardStreams();
+
+bool StandardInputIsTerminal();
+
+// The arguments after the program name, in UTF-8; on Windows from the wide command line.
+std::vector<std::string> Utf8Arguments(int argc, char* argv[]);
+
+}  // namespace console

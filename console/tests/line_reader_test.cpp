@@ -1,0 +1,103 @@
+#include "console/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "console/tests/byte_streams_fakes.h"
+
+namespace console {
+namespace {
+
+// Every line of the input, read in pieces of pieceSize bytes.
+std::vector<std::string> LinesOf(const std::string& input, std::size_t pieceSize = 1 << 16) {
+    TextSource source(input, pieceSize);
+    LineReader reader(source);
+    std::vector<std::string> lines;
+    for (std::string line; reader.ReadLine(line);) lines.push_back(line);
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(LineReader, BytesAreDataAndOnlyTheCarriageReturnEndingALineIsDropped) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"1\n5\n10\n", {"1", "5", "10"}},
+        {"1\n5\n10", {"1", "5", "10"}},  // a last line without a line feed
+        {"1\r\n5\r\n", {"1", "5"}},
+        {"1\r\r\n", {"1\r"}},  // only the one just before the line feed
+        {"\r\n\r\n", {"", ""}},
+        {"1\r5\n", {"1\r5"}},
+        {"10\r", {"10"}},                          // and the one that ends the input
+        {"1\n5\x1A\n10\n", {"1", "5\x1A", "10"}},  // 0x1A is no end of input
+        {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+        {"\xFF\xFE\n", {"\xFF\xFE"}},
+    };
+    for (const auto& [input, lines] : cases) {
+        EXPECT_EQ(LinesOf(input), lines) << input;
+        EXPECT_EQ(LinesOf(input, 1), lines) << input << " read byte by byte";
+    }
+}
+
+TEST(LineReader, KeepsWhatTheDialogHoldsOfEachLine) {
+    const std::string e = "\xC3\xA9";  // one UTF-16 unit in two bytes
+    std::string accents;
+    for (int i = 0; i < 300; ++i) accents += e;
+    const std::pair<std::string, Lines> cases[] = {
+        {std::string(300, 'a') + "\nb\n", {std::string(255, 'a'), "b"}},
+        {std::string(255, 'a') + "\r\n", {std::string(255, 'a')}},
+        {std::string(255, 'a') + "\r\r\n", {std::string(255, 'a')}},
+        {accents + "\n", {accents.substr(0, 255 * 2)}},
+        {std::string(10'000'000, '\x80') + "\n2\n", {std::string(255, '\x80'), "2"}},
+        {std::string(5'000'000, 'x') + "\r\n", {std::string(255, 'x')}},
+    };
+    for (const auto& [input, lines] : cases) {
+        EXPECT_EQ(LinesOf(input), lines) << input.substr(0, 20);
+        EXPECT_EQ(LinesOf(input, 7), lines) << input.substr(0, 20) << " in pieces";
+    }
+}
+
+TEST(LineReader, CutsAtACharacterBoundary) {
+    const std::string clef = "\xF0\x9D\x84\x9E";  // two UTF-16 units
+    const std::string euro = "\xE2\x82\xAC";      // one unit in three bytes
+    const std::string a254(254, 'a'), a255(255, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "abc"},
+        {std::string(300, 'a'), a255},
+        {a254 + clef, a254},  // no room for both units
+        {std::string(253, 'a') + clef + "b", std::string(253, 'a') + clef},
+        {a254 + euro + "b", a254 + euro},
+        {a255 + "\xC3", a255},
+        {a254 + "\xE2\x82" + "b", a254 + "\xE2"},  // a broken character counts byte by byte
+        {std::string(300, '\x80'), std::string(255, '\x80')},
+        {a254 + "\xED\xA0\x80", a254 + "\xED"},  // a surrogate is no character
+    };
+    for (const auto& [line, kept] : cases) EXPECT_EQ(CutToDialogLength(line), kept) << line;
+}
+
+TEST(LineReader, EndOfInputIsFinalAndAFailedReadIsNoEnd) {
+    TextSource ended("1\n");
+    LineReader reader(ended);
+    std::string line;
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_FALSE(reader.ReadLine(line));
+    EXPECT_FALSE(reader.ReadLine(line));
+
+    TextSource failing("1\n2", 1 << 16, EIO);
+    LineReader failingReader(failing);
+    EXPECT_TRUE(failingReader.ReadLine(line));
+    EXPECT_EQ(line, "1");
+    try {
+        failingReader.ReadLine(line);
+        ADD_FAILURE() << "no failure";
+    } catch (const StreamFailure& failure) {
+        EXPECT_EQ(failure.Message(), "cannot read the answers: " + std::string(std::strerror(EIO)));
+    }
+}
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# lu-console as a process on real streams: failed writes and reads, an endless line, bytes that
+# are data and Unicode arguments. stream_cases.sh PROGRAM [RUNNER...], where RUNNER is an
+# emulator such as wine that runs PROGRAM.
+set -u
+program=$1
+shift
+runner=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8 # arguments reach a Windows program through the locale's encoding
+failures=0
+
+lu() { "${runner[@]}" "$program" "$@"; }
+
+# check NAME STATUS STDERR: the last run's status and the last line of its standard error
+# (a glob pattern) are as expected.
+check() {
+  local got_err
+  got_err=$(tail -n 1 "$work/err" | tr -d '\0')
+  if [[ $status == "$2" && $got_err == $3 ]]; then
+    echo "ok   $1"
+  else
+    printf 'FAIL %s: status %s, stderr %.100q; expected %s, %.100q\n' "$1" "$status" "$got_err" \
+      "$2" "$3"
+    failures=$((failures + 1))
+  fi
+}
+
+# check_out NAME PATTERN: standard output of the last run holds a line that matches PATTERN.
+check_out() {
+  if grep -qx -- "$2" "$work/out"; then
+    echo "ok   $1"
+  else
+    echo "FAIL $1: no line '$2' in the report"
+    failures=$((failures + 1))
+  fi
+}
+
+answers='1\n5\n10\nNAO\n'
+full='lu-console: cannot write the report: No space left on device'
+
+printf "$answers" | lu --decimal-separator . >/dev/full 2>"$work/err"
+status=$?
+check "report to a full device" 3 "$full"
+
+lu --help >/dev/full 2>"$work/err"
+status=$?
+check "help to a full device" 3 "$full"
+
+printf "$answers" | lu --decimal-separator . 2>"$work/err" >&-
+status=$?
+check "report to a closed standard output" 3 'lu-console: cannot write the report: *'
+
+lu --decimal-separator . <. >"$work/out" 2>"$work/err"
+status=$?
+check "answers from a directory" 3 'lu-console: cannot read the answers: *'
+
+lu --decimal-separator . </dev/null >"$work/out" 2>"$work/err"
+status=$?
+check "end of input is a cancel" 1 "'''' is not a valid integer value."
+
+printf '1\n5\032\n10\n' | lu --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "byte 0x1A is data" 1 "'5"$'\032'"' is not a valid floating point value."
+
+printf '1\r\r\n' | lu --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "only the carriage return before the line feed is dropped" 1 \
+  "''1"$'\r'"'' is not a valid integer value."
+
+printf '1\r\n5\r\n10\r\nNAO\r\n' | lu --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "lines ending in CR LF" 0 ""
+check_out "lines ending in CR LF give the roots" 'x\[1\] = 2 '
+
+{ head -c 10000000 /dev/zero | tr '\0' '\200'; printf '\n'; } |
+  lu --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "a 10 MB line of byte 0x80 is cut" 1 \
+  "''$(head -c 255 /dev/zero | tr '\0' '\200')'' is not a valid integer value."
+
+# A line as long as /dev/zero's takes no more memory as it goes on: 150 MB of it stay far
+# below 150 MB at their peak.
+head -c 150000000 /dev/zero | /usr/bin/time -f %M -o "$work/peak" "${runner[@]}" "$program" \
+  >/dev/null 2>"$work/err"
+status=$?
+peak_kb=$(tail -n 1 "$work/peak")
+((peak_kb < 60000)) || status="$status, peak $peak_kb kB"
+check "a line of 150 MB in bounded memory" 1 "''*'' is not a valid integer value."
+
+printf '1\n2\n1\342\202\2545\n' | lu --decimal-separator '€' >"$work/out" 2>"$work/err"
+status=$?
+check "a separator beyond ASCII" 0 ""
+check_out "a separator beyond ASCII in the report" 'x\[1\] = 0€75 '
+
+printf '1\n2\n1\331\2535\n' | lu --decimal-separator '٫' >"$work/out" 2>"$work/err"
+status=$?
+check "a separator beyond Latin-1" 0 ""
+check_out "a separator beyond Latin-1 in the report" 'x\[1\] = 0٫75 '
+
+((failures == 0))
