@@ -18,9 +18,7 @@ struct System {
     std::vector<double> b;
 
     // Element [i, j], numbered from 1 as in the workspace.
-    double At(int i, int j) const {
-        return a[static_cast<std::size_t>((i - 1) * n + (j - 1))];
-    }
+    double At(int i, int j) const { return a[static_cast<std::size_t>((i - 1) * n + (j - 1))]; }
 };
 
 // Entries uniform in [-1, 1], drawn until every pivot clears the tolerance.

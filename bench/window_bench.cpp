@@ -9,6 +9,7 @@
 #include "bench/system_fixture.h"
 #include "numtext/fpu_control.h"
 #include "qt/error_box.h"
+#include "qt/input_box.h"
 #include "qt/unit1.h"
 #include "solver/solve_run.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
             bench::PresetAnswers answers(Answers());
             solver::RunSolve(workspace, answers, report);
         },
-        ShowErrorBox);
+        InputBox, ShowErrorBox);
     form1 = &form;
     form.show();
     QApplication::processEvents();

@@ -35,13 +35,15 @@ class FuzzedAnswers : public solver::Prompter {
             return std::to_string(data_.ConsumeIntegralInRange<int>(-2, 52));
         }
         static const char* const kSpecial[] = {
-            "",      "1e308", "-1e308", "1.7976931348623157e308", "1e309", "1e-320", "4.9e-324",
-            "1e-400", "0",    "-0",     "0.01",                   "0.009999999999999998", ".",
-            "1e4999", "$FF",  " 2 ",    "SIM",                    "s",      "1e999"};
+            "",      "1e308",  "-1e308",   "1.7976931348623157e308",
+            "1e309", "1e-320", "4.9e-324", "1e-400",
+            "0",     "-0",     "0.01",     "0.009999999999999998",
+            ".",     "1e4999", "$FF",      " 2 ",
+            "SIM",   "s",      "1e999"};
         switch (data_.ConsumeIntegralInRange<int>(0, 3)) {
             case 0:
-                return kSpecial[data_.ConsumeIntegralInRange<std::size_t>(
-                    0, std::size(kSpecial) - 1)];
+                return kSpecial[data_.ConsumeIntegralInRange<std::size_t>(0,
+                                                                          std::size(kSpecial) - 1)];
             case 1:
                 return std::to_string(data_.ConsumeFloatingPoint<double>());
             case 2:

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "qt/error_box.h"
 #include "numtext/fpu_control.h"
+#include "qt/error_box.h"
+#include "qt/input_box.h"
 #include "solver/solve_run.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::unique_ptr<TForm1> CreateMainWindow() {
         [](solver::Prompter& prompter, solver::Report& report) {
             solver::RunSolve(workspace, prompter, report);
         },
-        ShowErrorBox);
+        InputBox, ShowErrorBox);
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {

@@ -12,7 +12,6 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "qt/enter_keys.h"
-#include "qt/input_box.h"
 #include "qt/program_font.h"
 
 namespace {
@@ -45,15 +44,17 @@ class MemoReport : public solver::Report {
 
 class DialogPrompter : public solver::Prompter {
   public:
-    DialogPrompter(QWidget* owner, MemoReport& report) : owner_(owner), report_(report) {}
+    DialogPrompter(QWidget* owner, const TForm1::PromptFunction& prompt, MemoReport& report)
+        : owner_(owner), prompt_(prompt), report_(report) {}
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
         report_.Flush();
-        return ::InputBox(owner_, caption, prompt, defaultText);
+        return prompt_(owner_, caption, prompt, defaultText);
     }
 
   private:
     QWidget* owner_;
+    const TForm1::PromptFunction& prompt_;
     MemoReport& report_;
 };
 
@@ -71,11 +72,12 @@ void ReadDecimalSeparatorFromLocale() {
         numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString()));
 }
 
-TForm1::TForm1(RunFunction run, ErrorDisplay showError)
+TForm1::TForm1(RunFunction run, PromptFunction prompt, ErrorDisplay showError)
     : Memo1(new QPlainTextEdit(this)),
       Button1(new QPushButton(QStringLiteral("Limpar"), this)),
       Button2(new QPushButton(QStringLiteral("Executar"), this)),
       run_(std::move(run)),
+      prompt_(std::move(prompt)),
       showError_(std::move(showError)) {
     setWindowTitle(QStringLiteral("Resolucao de sistemas lineares por Fatoracao LU"));
     setFont(ProgramFont());
@@ -137,7 +139,7 @@ void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 
 void TForm1::Button2Click() {
     MemoReport report(*this);
-    DialogPrompter prompter(this, report);
+    DialogPrompter prompter(this, prompt_, report);
     std::optional<std::string> error;
     try {
         run_(prompter, report);

@@ -17,10 +17,15 @@ class TForm1 : public QWidget {
   public:
     // The solve run that "Executar" starts, given the prompt dialog and the report to use.
     using RunFunction = std::function<void(solver::Prompter&, solver::Report&)>;
+    // Shows a prompt dialog owned by owner; returns the text as typed, or defaultText when
+    // cancelled.
+    using PromptFunction =
+        std::function<std::string(QWidget* owner, std::string_view caption, std::string_view prompt,
+                                  std::string_view defaultText)>;
     // Shows the message of an error that ended a run; returns when the user has closed it.
     using ErrorDisplay = std::function<void(QWidget* owner, const std::string& message)>;
 
-    explicit TForm1(RunFunction run, ErrorDisplay showError);
+    TForm1(RunFunction run, PromptFunction prompt, ErrorDisplay showError);
 
     // Appends text as a line of its own at the end of Memo1, with the caret after it.
     void AddLine(std::string_view text);
@@ -42,6 +47,7 @@ class TForm1 : public QWidget {
     void LayOut();
 
     RunFunction run_;
+    PromptFunction prompt_;
     ErrorDisplay showError_;
 };
 

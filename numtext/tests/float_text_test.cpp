@@ -98,7 +98,8 @@ TEST(StrToFloat, ShortTextsGiveTheCorrectlyRoundedValue) {
         for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
         const auto point = static_cast<std::size_t>(random() % static_cast<unsigned>(length + 1));
         const int power = static_cast<int>(random() % 55) - 27;
-        const int exponent = power + (length - static_cast<int>(point));  // fraction digits lower it
+        const int exponent =
+            power + (length - static_cast<int>(point));  // fraction digits lower it
         const std::string text =
             digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
         EXPECT_EQ(StrToFloat(text, "."), std::strtold(text.c_str(), nullptr)) << text;

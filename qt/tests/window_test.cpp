@@ -68,7 +68,7 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
-    TForm1 form(NoRun, ShowErrorBox);
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
     const double scale = form.fontMetrics().height() / 13.0;
     const auto scaled = [scale](int x, int y, int w, int h) {
         return QRect(qRound(x * scale), qRound(y * scale), qRound(w * scale), qRound(h * scale));
@@ -92,7 +92,7 @@ void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
 }
 
 void WindowTest::controlsKeepTheirPlacesWhenResized() {
-    TForm1 form(NoRun, ShowErrorBox);
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
     const QRect memo = form.Memo1->geometry();
     const QRect button2 = form.Button2->geometry();
     form.resize(300, 200);
@@ -102,7 +102,7 @@ void WindowTest::controlsKeepTheirPlacesWhenResized() {
 }
 
 void WindowTest::memoIsAnEditableWrappingReportArea() {
-    TForm1 form(NoRun, ShowErrorBox);
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
     QVERIFY(!form.Memo1->isReadOnly());
     QVERIFY(form.Memo1->tabChangesFocus());
     QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -125,7 +125,7 @@ void WindowTest::limparEmptiesTheReportOnly() {
             ++runs;
             report.AddLine("line");
         },
-        ShowErrorBox);
+        InputBox, ShowErrorBox);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(form.Memo1->toPlainText().isEmpty());
     form.Button2Click();
@@ -151,7 +151,7 @@ void WindowTest::addLineAppendsALineOfItsOwn_data() {
 
 void WindowTest::severalLinesAtOnceAsIfAddedOneByOne() {
     for (const QString before : {"", "typed\n", "typed"}) {
-        TForm1 one(NoRun, ShowErrorBox), batch(NoRun, ShowErrorBox);
+        TForm1 one(NoRun, InputBox, ShowErrorBox), batch(NoRun, InputBox, ShowErrorBox);
         one.Memo1->setPlainText(before);
         batch.Memo1->setPlainText(before);
         const std::vector<std::string> lines = {"a", "", " b "};
@@ -170,7 +170,7 @@ void WindowTest::linesOfARunAreInTheReportWhenAPromptShows() {
             prompter.InputBox("caption", "", "");
             report.AddLine("third");
         },
-        ShowErrorBox);
+        InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     DialogAnswers answers({[&](QWidget* dialog) {
@@ -185,7 +185,7 @@ void WindowTest::linesOfARunAreInTheReportWhenAPromptShows() {
 void WindowTest::addLineAppendsALineOfItsOwn() {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    TForm1 form(NoRun, ShowErrorBox);
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
     form.Memo1->setPlainText(before);
     form.AddLine("a");
     form.AddLine("b");
@@ -194,7 +194,7 @@ void WindowTest::addLineAppendsALineOfItsOwn() {
 }
 
 void WindowTest::addLineReplacesTheSelectionWithTheCaretAtTheEnd() {
-    TForm1 form(NoRun, ShowErrorBox);
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
     form.resize(400, 100);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -218,7 +218,7 @@ void WindowTest::errorOfARunIsShownAndTheProgramGoesOn() {
             report.AddLine("before the error " + std::to_string(++runs));
             throw numtext::EConvertError("''abc'' is not a valid integer value");
         },
-        errors.Display());
+        InputBox, errors.Display());
     form.Button2Click();
     form.Button2Click();
     QCOMPARE(errors.messages, std::vector<std::string>(2, "''abc'' is not a valid integer value"));
@@ -227,7 +227,7 @@ void WindowTest::errorOfARunIsShownAndTheProgramGoesOn() {
 
 void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
     solver::SolverWorkspace workspace;
-    TForm1 form(RealRun(workspace), ShowErrorBox);
+    TForm1 form(RealRun(workspace), InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QString caption, text;
@@ -248,7 +248,7 @@ void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
 }
 
 void WindowTest::localeChangeRereadsTheDecimalSeparator() {
-    TForm1 form(NoRun, ShowErrorBox);
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
     const std::string fromLocale =
         numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString());
     numtext::SetDecimalSeparator("#");
@@ -262,7 +262,7 @@ void WindowTest::fullRunThroughTheDialogs() {
     numtext::SetDecimalSeparator(",");
     solver::SolverWorkspace workspace;
     std::vector<QString> captions;
-    TForm1 form(RealRun(workspace), ShowErrorBox);
+    TForm1 form(RealRun(workspace), InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     std::deque<DialogAnswer> script;
@@ -332,7 +332,7 @@ void WindowTest::fullRunThroughTheDialogs() {
 
 void WindowTest::undoNeverTakesBackTheProgramsLines() {
     solver::SolverWorkspace workspace;
-    TForm1 form(RealRun(workspace), ShowErrorBox);
+    TForm1 form(RealRun(workspace), InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClicks(form.Memo1, "before");
@@ -381,7 +381,7 @@ void WindowTest::enterOnAFocusedButtonPressesIt() {
     QFETCH(int, modifiers);
     QFETCH(bool, pressed);
     int runs = 0;
-    TForm1 form([&runs](solver::Prompter&, solver::Report&) { ++runs; }, ShowErrorBox);
+    TForm1 form([&runs](solver::Prompter&, solver::Report&) { ++runs; }, InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Memo1->setPlainText("report");
@@ -396,7 +396,7 @@ void WindowTest::anotherVectorAnswerFollowsNoLocaleCaseRules() {
     const std::string saved = std::setlocale(LC_CTYPE, nullptr);
     QVERIFY(std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr);  // made by scripts/setup.sh
     solver::SolverWorkspace workspace;
-    TForm1 form(RealRun(workspace), ShowErrorBox);
+    TForm1 form(RealRun(workspace), InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     DialogAnswers answers({Type("1"), Type("5"), Type("10"), Type("sim"), Type("15"), Type("Sim"),
