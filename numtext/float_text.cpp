@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "numtext/double_bits.h"
 #include "numtext/errors.h"
 #include "numtext/powers_of_ten.h"
 
@@ -253,7 +254,7 @@ DecimalDigits EighteenDigits(Extended magnitude) {
 
 // The parts of a positive finite double.
 BinaryParts PartsOf(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto bits = numtext::BitsOf(magnitude);
     const auto biased = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & ((1ull << 52) - 1);
     const std::uint64_t integer = biased != 0 ? fraction | (1ull << 52) : fraction;

@@ -1,9 +1,9 @@
 #include "numtext/row_operations.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "numtext/double_bits.h"
 #include "numtext/extended.h"
 #include "numtext/real_store.h"
 
@@ -55,7 +55,7 @@ namespace {
 std::uint64_t ExponentCarry(double v) {
     constexpr std::uint64_t kMagnitude = 0x7FFFFFFFFFFFFFFF;      // all bits but the sign
     constexpr std::uint64_t kTwoInExponent = 0x0020000000000000;  // 2 << 52, the exponent's lsb
-    return (std::bit_cast<std::uint64_t>(v) & kMagnitude) + kTwoInExponent;
+    return (numtext::BitsOf(v) & kMagnitude) + kTwoInExponent;
 }
 
 // True when no element of row − multiplier · pivotRow can overflow: |multiplier| ≤ 1 and all

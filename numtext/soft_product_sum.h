@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "numtext/double_bits.h"
 #include "numtext/wide_integer.h"
 
 namespace numtext {
@@ -23,12 +24,6 @@ struct UnpackedDouble {
     bool negative;
     bool normal;  // false for zeros, subnormals, infinities and NaN: nothing else is valid then
 };
-
-inline std::uint64_t BitsOf(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 
 inline UnpackedDouble Unpack(double value) {
     const std::uint64_t bits = BitsOf(value);
@@ -87,12 +82,6 @@ inline bool PackRoundedDouble(std::uint64_t sign, std::uint64_t significand, int
                                ((q >> carried) & ((1ull << 52) - 1));
     std::memcpy(&result, &bits, sizeof result);
     return true;
-}
-
-inline double DoubleOfBits(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 // s + e = a + b exactly (rounding to nearest, no overflow).

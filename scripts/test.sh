@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: first under AddressSanitizer and
-# UndefinedBehaviorSanitizer with the fuzzers (clang), then the normal build (CTest's summary last).
+# Sets up what is missing, checks the formatting, builds, and runs every test: first under
+# AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers (clang), then the software type,
+# the cross builds, and last the normal build (CTest's summary last).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-format.sh
 jobs=$(nproc)
+# Every build of the tests, the cross builds' included, treats a warning as an error.
+export CXXFLAGS="${CXXFLAGS:-} -Werror"
 
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLU_SANITIZE=ON -DLU_BUILD_FUZZERS=ON >/dev/null

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/double_bits.h"
 #include "numtext/errors.h"
 #include "numtext/powers_of_ten.h"
 #include "numtext/real_store.h"
@@ -344,7 +344,7 @@ TEST(FormatDouble, RandomDoublesGiveTheTextOfTheStepByStepDefinition) {
         std::uint64_t bits = random();
         if (trial % 4 == 0)
             bits &= 0x800FFFFFFFFFFFFF | (random() % 2 == 0 ? 0 : 0x3FF0000000000000);
-        double value = std::bit_cast<double>(bits);
+        double value = numtext::DoubleOfBits(bits);
         if (trial % 4 == 1) {  // few significant bits: exact scaled products, ties included
             const auto odd = static_cast<double>((random() >> (11 + random() % 53)) | 1);
             value = std::ldexp(odd, static_cast<int>(random() % 200) - 100);

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "numtext/double_bits.h"
 #include "numtext/fpu_control.h"
 #include "numtext/real_store.h"
 
@@ -72,7 +72,7 @@ struct Outcome {
 
 std::vector<std::uint64_t> Bits(const std::vector<double>& values) {
     std::vector<std::uint64_t> bits;
-    for (double v : values) bits.push_back(std::bit_cast<std::uint64_t>(v));
+    for (double v : values) bits.push_back(numtext::BitsOf(v));
     return bits;
 }
 
@@ -145,7 +145,7 @@ Outcome ReferenceSum(double sum, const std::vector<double>& a, const std::vector
     } catch (const EOverflow&) {
         outcome.overflowed = true;
     }
-    outcome.bits = {std::bit_cast<std::uint64_t>(sum)};
+    outcome.bits = {numtext::BitsOf(sum)};
     return outcome;
 }
 
@@ -157,7 +157,7 @@ Outcome FastSum(double sum, const std::vector<double>& a, const std::vector<doub
     } catch (const EOverflow&) {
         outcome.overflowed = true;
     }
-    outcome.bits = {std::bit_cast<std::uint64_t>(sum)};
+    outcome.bits = {numtext::BitsOf(sum)};
     return outcome;
 }
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cstring>
 #include <random>
 
+#include "numtext/double_bits.h"
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
 #include "numtext/real_store.h"
@@ -62,9 +62,7 @@ TEST(SolveForward, SameBitsAndSameOverflowAsRowByRow) {
         const bool expectedOverflow = Overflows(ReferenceSolveForward, *expected);
         ASSERT_EQ(Overflows(SolveForward, *ws), expectedOverflow) << "trial " << trial;
         ASSERT_TRUE(SameBits(ws->Y, expected->Y, SolverWorkspace::kSize)) << "trial " << trial;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(ws->Sum),
-                  std::bit_cast<std::uint64_t>(expected->Sum))
-            << "trial " << trial;
+        ASSERT_EQ(numtext::BitsOf(ws->Sum), numtext::BitsOf(expected->Sum)) << "trial " << trial;
         overflows += expectedOverflow;
     }
     EXPECT_GT(overflows, 100);
