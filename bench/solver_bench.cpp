@@ -115,9 +115,10 @@ void PartsOfARun() {
 
 }  // namespace
 
-// With no arguments: both comparisons. With "whole-run SECONDS": the nanoseconds of one whole
-// run, timed over a batch of about SECONDS, for a script that sets two builds side by side. With
-// "answers": the answers of the run, one a line, for the console comparison.
+// With no arguments: both comparisons. With "whole-run SECONDS" or "factor-and-solve SECONDS":
+// the nanoseconds of one whole run or one factorisation and solve, timed over a batch of about
+// SECONDS, for a script that sets two builds side by side. With "answers": the answers of the
+// run, one a line, for the console comparison.
 int main(int argc, char* argv[]) {
     numtext::SetExtendedPrecision();
     numtext::SetDecimalSeparator(".");
@@ -128,6 +129,11 @@ int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "whole-run") {
         std::printf("%.1f\n",
                     bench::NanosecondsPerCall({"whole run", WholeRun}, std::atof(argv[2])));
+        return 0;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "factor-and-solve") {
+        std::printf("%.1f\n", bench::NanosecondsPerCall({"factorise + solve", FactorAndSolve},
+                                                        std::atof(argv[2])));
         return 0;
     }
     std::printf("order %d\n", kOrder);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,9 @@ bool IsExpectedMessage(const std::string& message, const std::string& lastAnswer
 bool RowOrderIsAPermutation(const solver::SolverWorkspace& ws) {
     std::vector<int> rows(ws.RowOrder + 1, ws.RowOrder + ws.N + 1);
     std::sort(rows.begin(), rows.end());
-    for (int i = 0; i < ws.N; ++i) {
-        if (rows[i] != i + 1) return false;
-    }
-    return true;
+    std::vector<int> identity(rows.size());
+    std::iota(identity.begin(), identity.end(), 1);
+    return rows == identity;
 }
 
 }  // namespace

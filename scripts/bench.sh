@@ -21,23 +21,28 @@ echo "== number texts against the standard library (same values, 15 rounds)"
 "$bench/number_texts_bench"
 echo "== solver against LAPACK, and a whole run against its parts (15 rounds)"
 "$bench/solver_bench"
-echo "== a whole run with the software extended type against the x87 one (15 rounds)"
-for round in $(seq 15); do
-  if ((round % 2)); then
-    x87=$("$bench/solver_bench" whole-run 0.05)
-    soft=$(build-bench-soft/bench/solver_bench whole-run 0.05)
-  else
-    soft=$(build-bench-soft/bench/solver_bench whole-run 0.05)
-    x87=$("$bench/solver_bench" whole-run 0.05)
-  fi
-  echo "$soft $x87"
-done | python3 -c '
+# One part of the solver benchmark, software type against x87, in alternating rounds.
+soft_against_x87() {
+  for round in $(seq 15); do
+    if ((round % 2)); then
+      x87=$("$bench/solver_bench" "$1" 0.05)
+      soft=$(build-bench-soft/bench/solver_bench "$1" 0.05)
+    else
+      soft=$(build-bench-soft/bench/solver_bench "$1" 0.05)
+      x87=$("$bench/solver_bench" "$1" 0.05)
+    fi
+    echo "$soft $x87"
+  done | python3 -c '
 import statistics, sys
 pairs = [tuple(map(float, line.split())) for line in sys.stdin]
 ratios = sorted(soft / x87 for soft, x87 in pairs)
-print("software / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
-    statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
-    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))'
+print("%-16s software / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
+    sys.argv[1], statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
+    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))' "$1"
+}
+echo "== the software extended type against the x87 one (15 rounds each)"
+soft_against_x87 whole-run
+soft_against_x87 factor-and-solve
 echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf)"
 bench/console/compare.sh build-bench
 if [[ $gui == ON ]]; then
