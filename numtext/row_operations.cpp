@@ -46,6 +46,20 @@ void AddProducts(double& sum, const double* a, const double* x, int from, int to
     }
 }
 
+// Sum by sum, each in its own order; the short path answers no infinity or NaN, so an overflow
+// takes the general step, which gives the infinity.
+void AddProductsUnchecked(double* sums, const double* const* rows, int count, const double* x,
+                          int from, int to) {
+    for (int r = 0; r < count; ++r) {
+        for (int j = from; j <= to; ++j) {
+            const UnpackedDouble u = Unpack(rows[r][j]), v = Unpack(x[j]);
+            if (!u.normal || !v.normal || !AddRoundedProduct(sums[r], u, v, sums[r])) {
+                sums[r] = ToDouble(sums[r] + static_cast<Extended>(rows[r][j]) * x[j]);
+            }
+        }
+    }
+}
+
 #else
 
 namespace {
@@ -107,8 +121,6 @@ void AddProducts(double& sum, const double* a, const double* x, int from, int to
     for (int j = from; j <= to; ++j) StoreReal(sum, sum + static_cast<Extended>(a[j]) * x[j]);
 }
 
-#endif
-
 void AddProductsUnchecked(double* sums, const double* const* rows, int count, const double* x,
                           int from, int to) {
     for (int j = from; j <= to; ++j) {
@@ -117,5 +129,7 @@ void AddProductsUnchecked(double* sums, const double* const* rows, int count, co
         }
     }
 }
+
+#endif
 
 }  // namespace numtext
