@@ -13,6 +13,8 @@ namespace {
 
 TEST(FpuControl, SetExtendedPrecisionRestoresRoundingToNearest) {
     std::fesetround(FE_TOWARDZERO);
+    // WebAssembly rounds to nearest only: there is no other mode to restore from.
+    if (std::fegetround() != FE_TOWARDZERO) GTEST_SKIP() << "no rounding mode but to nearest";
     EXPECT_FALSE(IsExtendedPrecisionSet());
     SetExtendedPrecision();
     EXPECT_TRUE(IsExtendedPrecisionSet());
