@@ -7,12 +7,12 @@
 #include <QTextBlock>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "qt/enter_keys.h"
 #include "qt/program_font.h"
+#include "solver/batched_report.h"
 
 namespace {
 
@@ -23,28 +23,10 @@ constexpr QRect kMemo1Geometry(0, 0, 577, 593);
 constexpr QRect kButton1Geometry(600, 8, 193, 65);
 constexpr QRect kButton2Geometry(600, 104, 193, 81);
 
-// The report of a run: lines are collected while the run computes and put into Memo1 together
-// before each prompt and at the end. No event is processed in between, so the user sees the
-// same as with one AddLine per line, at a fraction of the cost.
-class MemoReport : public solver::Report {
-  public:
-    explicit MemoReport(TForm1& form) : form_(form) {}
-
-    void AddLine(std::string_view text) override { pending_.emplace_back(text); }
-
-    void Flush() {
-        form_.AddLines(pending_);
-        pending_.clear();
-    }
-
-  private:
-    TForm1& form_;
-    std::vector<std::string> pending_;
-};
-
 class DialogPrompter : public solver::Prompter {
   public:
-    DialogPrompter(QWidget* owner, const TForm1::PromptFunction& prompt, MemoReport& report)
+    DialogPrompter(QWidget* owner, const TForm1::PromptFunction& prompt,
+                   solver::BatchedReport& report)
         : owner_(owner), prompt_(prompt), report_(report) {}
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
@@ -55,7 +37,7 @@ class DialogPrompter : public solver::Prompter {
   private:
     QWidget* owner_;
     const TForm1::PromptFunction& prompt_;
-    MemoReport& report_;
+    solver::BatchedReport& report_;
 };
 
 int Scaled(int designed, double scale) { return static_cast<int>(std::lround(designed * scale)); }
@@ -138,7 +120,7 @@ void TForm1::AddLines(std::span<const std::string> lines) {
 void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 
 void TForm1::Button2Click() {
-    MemoReport report(*this);
+    solver::BatchedReport report([this](std::span<const std::string> lines) { AddLines(lines); });
     DialogPrompter prompter(this, prompt_, report);
     std::optional<std::string> error;
     try {

@@ -1,9 +1,9 @@
 #include "win32/unit1.h"
 
 #include <optional>
-#include <vector>
 
 #include "numtext/errors.h"
+#include "solver/batched_report.h"
 #include "win32/ansi_answers.h"
 #include "win32/appended_lines.h"
 #include "win32/error_box.h"
@@ -22,28 +22,9 @@ constexpr int kMemo1Id = 100;
 constexpr int kButton1Id = 101;
 constexpr int kButton2Id = 102;
 
-// The report of a run: lines are collected while the run computes and put into Memo1 together
-// before each prompt and at the end. No message is processed in between, so the user sees the
-// same as with one AddLine per line, at a fraction of the cost.
-class MemoReport : public solver::Report {
-  public:
-    explicit MemoReport(TForm1& form) : form_(form) {}
-
-    void AddLine(std::string_view text) override { pending_.emplace_back(text); }
-
-    void Flush() {
-        form_.AddLines(pending_);
-        pending_.clear();
-    }
-
-  private:
-    TForm1& form_;
-    std::vector<std::string> pending_;
-};
-
 class DialogPrompter : public solver::Prompter {
   public:
-    DialogPrompter(HWND owner, const TForm1::PromptFunction& show, MemoReport& report)
+    DialogPrompter(HWND owner, const TForm1::PromptFunction& show, solver::BatchedReport& report)
         : owner_(owner), show_(show), report_(report) {}
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override {
@@ -55,7 +36,7 @@ class DialogPrompter : public solver::Prompter {
   private:
     HWND owner_;
     const TForm1::PromptFunction& show_;
-    MemoReport& report_;
+    solver::BatchedReport& report_;
     AnsiRealAnswers answers_;
 };
 
@@ -269,7 +250,7 @@ void TForm1::AddLines(std::span<const std::string> lines) {
 void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 
 void TForm1::Button2Click() {
-    MemoReport report(*this);
+    solver::BatchedReport report([this](std::span<const std::string> lines) { AddLines(lines); });
     DialogPrompter prompter(handle_, prompt_, report);
     std::optional<std::string> error;
     try {
