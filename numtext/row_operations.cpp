@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "numtext/double_bits.h"
 #include "numtext/extended.h"
 #include "numtext/real_store.h"
 
 #ifdef LU_EXTENDED_IN_SOFTWARE
+#include "numtext/product_sum_by_doubles.h"
 #include "numtext/soft_product_sum.h"
 #endif
 
@@ -17,45 +19,86 @@ namespace numtext {
 
 namespace {
 
-// The steps the short path leaves to the general one: the software type's operations one by
-// one. Out of line, so that the loops keep their registers.
-[[gnu::noinline]] void StoreSumOfProduct(double& target, double r, double a, double b) {
-    StoreReal(target, r + static_cast<Extended>(a) * b);
+// The steps the doubles leave undecided: the integer path, else the software type's operations
+// one by one, storing an overflow as the x87 unit does (an infinity) or throwing it as StoreReal
+// does. Out of line, so that the loops keep their registers.
+template <bool kThrowOnOverflow>
+[[gnu::noinline]] void StepByIntegers(double& target, double r, double a, double b) {
+    const UnpackedDouble u = Unpack(a), v = Unpack(b);
+    if (u.normal && v.normal && AddRoundedProduct(r, u, v, target)) return;
+    const Extended sum = r + static_cast<Extended>(a) * b;
+    if constexpr (kThrowOnOverflow) {
+        StoreReal(target, sum);
+    } else {
+        target = ToDouble(sum);
+    }
+}
+
+// target := r + a · b, a given split too.
+template <bool kThrowOnOverflow = true>
+inline void Step(double& target, double r, double a, const SplitLanes<double>& aParts, double b) {
+    std::uint64_t decided;
+    const double result = AddProductByDoubles(r, a, aParts, b, decided);
+    if ((decided & FactorsForDoubles(a)) != 0) {
+        target = result;
+    } else {
+        StepByIntegers<kThrowOnOverflow>(target, r, a, b);
+    }
+}
+
+// The widest lanes of doubles the compiler offers.
+#if defined(__GNUC__)
+using WideLanes = by_doubles::DoublePair;
+#else
+using WideLanes = double;
+#endif
+constexpr int kWidth = sizeof(WideLanes) / sizeof(double);
+
+// Steps by doubles in groups of this many, all kept or all redone one by one.
+constexpr int kGroup = 2 * kWidth;
+
+// row[k .. k + kGroup − 1] += m · pivotRow[..] for a multiplier m that is a factor for doubles.
+inline void AddMultipleToGroup(double* row, const double* pivotRow, double m,
+                               const SplitLanes<double>& mParts, int k) {
+    WideLanes results[2];
+    decltype(by_doubles::BitsOfLanes(WideLanes{})) decided[2];
+    for (int half = 0; half < 2; ++half) {
+        WideLanes r, p;
+        std::memcpy(&r, row + k + half * kWidth, sizeof r);
+        std::memcpy(&p, pivotRow + k + half * kWidth, sizeof p);
+        results[half] = AddProductByDoubles(r, m, mParts, p, decided[half]);
+    }
+    if (by_doubles::AllLanes(decided[0] & decided[1])) {
+        std::memcpy(row + k, results, sizeof results);
+    } else {
+        for (int i = k; i < k + kGroup; ++i) Step(row[i], row[i], m, mParts, pivotRow[i]);
+    }
 }
 
 }  // namespace
 
-// Each step unpacked once and done in registers: r − m · p as r + (−m) · p, the same bits.
+// r − m · p as r + (−m) · p, the same bits.
 void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
                            int to) {
-    const UnpackedDouble negated = Unpack(-multiplier);
-    for (int k = from; k <= to; ++k) {
-        const UnpackedDouble p = Unpack(pivotRow[k]);
-        if (!negated.normal || !p.normal || !AddRoundedProduct(row[k], negated, p, row[k])) {
-            StoreSumOfProduct(row[k], row[k], -multiplier, pivotRow[k]);
-        }
+    const double m = -multiplier;
+    const SplitLanes<double> mParts = Split(m);
+    int k = from;
+    if (FactorsForDoubles(m) != 0) {
+        for (; to - k + 1 >= kGroup; k += kGroup) AddMultipleToGroup(row, pivotRow, m, mParts, k);
     }
+    for (; k <= to; ++k) Step(row[k], row[k], m, mParts, pivotRow[k]);
 }
 
 void AddProducts(double& sum, const double* a, const double* x, int from, int to) {
-    for (int j = from; j <= to; ++j) {
-        const UnpackedDouble u = Unpack(a[j]), v = Unpack(x[j]);
-        if (!u.normal || !v.normal || !AddRoundedProduct(sum, u, v, sum)) {
-            StoreSumOfProduct(sum, sum, a[j], x[j]);
-        }
-    }
+    for (int j = from; j <= to; ++j) Step(sum, sum, a[j], Split(a[j]), x[j]);
 }
 
-// Sum by sum, each in its own order; the short path answers no infinity or NaN, so an overflow
-// takes the general step, which gives the infinity.
+// Sum by sum, each in its own order; an overflow leaves an infinity, as on the x87 unit.
 void AddProductsUnchecked(double* sums, const double* const* rows, int count, const double* x,
                           int from, int to) {
     for (int r = 0; r < count; ++r) {
         for (int j = from; j <= to; ++j) {
-            const UnpackedDouble u = Unpack(rows[r][j]), v = Unpack(x[j]);
-            if (!u.normal || !v.normal || !AddRoundedProduct(sums[r], u, v, sums[r])) {
-                sums[r] = ToDouble(sums[r] + static_cast<Extended>(rows[r][j]) * x[j]);
-            }
+            Step<false>(sums[r], sums[r], rows[r][j], Split(rows[r][j]), x[j]);
         }
     }
 }

@@ -1,14 +1,13 @@
 #pragma once
-// The step of the row operations for the software extended type, on doubles of the workspace:
-// r + a · b with the product rounded to a 64-bit significand, the sum too, then the sum to
-// double; bit for bit as the x87 unit does it, but with the values kept unpacked between the
-// operations. Operands that are exact doubles make it short: the product of two 53-bit
-// significands has at most 106 bits and is rounded once, the sum is ordered by exponent,
-// normalised with one count of leading zeros and rounded to 64 and then 53 bits in registers.
+// The step of the row operations for the software extended type in integer arithmetic, for the
+// steps that double arithmetic leaves undecided: r + a · b with the product rounded to a 64-bit
+// significand, the sum too, then the sum to double; bit for bit as the x87 unit does it, but
+// with the values kept unpacked between the operations. Operands that are exact doubles make it
+// short: the product of two 53-bit significands has at most 106 bits and is rounded once, the sum
+// is ordered by exponent, normalised with one count of leading zeros and rounded to 64 and then 53
+// bits in registers.
 
 #include <bit>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -84,47 +83,6 @@ inline bool PackRoundedDouble(std::uint64_t sign, std::uint64_t significand, int
     return true;
 }
 
-// s + e = a + b exactly (rounding to nearest, no overflow).
-inline void TwoSum(double a, double b, double& s, double& e) {
-    s = a + b;
-    const double bPart = s - a;
-    e = (a - (s - bPart)) + (b - bPart);
-}
-
-// r + term × 2^termExponent rounded to 64 and then to 53 bits, by double arithmetic: the exact
-// sum X is carried as d + (the error terms), d being X rounded to double. Where X lies farther
-// from the middle between two doubles than half a unit of a 64-bit significand, rounding X to
-// 64 bits first cannot move it across: the result is d. False where that is not shown (and
-// where the doubles would leave their normal range); the integer path decides then.
-inline bool AddTermByDoubles(double r, std::uint64_t term, int termExponent, std::uint64_t termSign,
-                             double& result) {
-#if FLT_EVAL_METHOD == 0  // double operations round to double
-    if (static_cast<unsigned>(termExponent + 1022) > 1022u + 960u) return false;
-    // The term as its top 53 bits and its last 11, both exact doubles.
-    const double high =
-        DoubleOfBits(termSign << 63 | static_cast<std::uint64_t>(termExponent + 63 + 1023) << 52 |
-                     ((term >> 11) & ((1ull << 52) - 1)));
-    const double low =
-        static_cast<double>(static_cast<std::int64_t>(term & 0x7FF)) *
-        DoubleOfBits(termSign << 63 | static_cast<std::uint64_t>(termExponent + 1023) << 52);
-    double s, e, w, wError, d, dError;
-    TwoSum(r, high, s, e);
-    TwoSum(e, low, w, wError);
-    TwoSum(s, w, d, dError);  // X = d + dError + wError exactly
-    const std::uint64_t dBits = BitsOf(d);
-    const auto dBiased = static_cast<int>((dBits >> 52) & 0x7FF);
-    // d normal, not a power of two (below one the spacing halves), half its unit normal too.
-    if (dBiased < 54 || dBiased > 2046 || (dBits & ((1ull << 52) - 1)) == 0) return false;
-    const double halfUnit = DoubleOfBits(static_cast<std::uint64_t>(dBiased - 53) << 52);
-    if (!(std::fabs(dError + wError) < halfUnit * (1 - 0x1p-10))) return false;
-    result = d;
-    return true;
-#else
-    (void)r, (void)term, (void)termExponent, (void)termSign, (void)result;
-    return false;
-#endif
-}
-
 }  // namespace detail
 
 // r + a · b as the report's arithmetic says, for normal doubles a and b and a normal or zero r.
@@ -141,7 +99,6 @@ inline bool AddTermByDoubles(double r, std::uint64_t term, int termExponent, std
     int termExponent = a.exponent + b.exponent + 64 - static_cast<int>(shift);
     RoundToHigh(term, product.lo << shift, termExponent);
     const std::uint64_t termSign = static_cast<std::uint64_t>(a.negative != b.negative);
-    if (AddTermByDoubles(r, term, termExponent, termSign, result)) return true;
 
     const std::uint64_t rBits = BitsOf(r);
     const auto rBiased = static_cast<int>((rBits >> 52) & 0x7FF);

@@ -14,6 +14,7 @@
 
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
+#include "numtext/product_sum_by_doubles.h"
 #include "numtext/row_operations.h"
 #include "numtext/soft_product_sum.h"
 
@@ -113,6 +114,45 @@ TEST(SoftRowOperations, ShortStepMatchesTheX87UnitWhereItAnswers) {
     EXPECT_GT(answered, kSteps / 4);  // the short step is the usual one
 }
 
+// The step by doubles, one lane and two lanes at a time: where it decides, the x87 unit's bits.
+TEST(SoftRowOperations, StepByDoublesMatchesTheX87UnitWhereItDecides) {
+    SetExtendedPrecision();
+    Doubles doubles(19);
+    int steps = 0, decided = 0, failures = 0;
+    while (steps < kSteps && failures < 20) {
+        const double a = doubles.Any();
+        if (FactorsForDoubles(a) == 0) continue;
+        double b[2], r[2], result[2];
+        std::uint64_t mask[2];
+        for (int lane = 0; lane < 2; ++lane, ++steps) {
+            b[lane] = doubles.Any();
+            r[lane] = steps % 2 == 0 ? doubles.Any() : doubles.NearProduct(a, b[lane]);
+            result[lane] = AddProductByDoubles(r[lane], a, Split(a), b[lane], mask[lane]);
+            if (mask[lane] == 0) continue;
+            ++decided;
+            const double expected = X87Step(r[lane], a, b[lane]);
+            if (Bits(result[lane]) != Bits(expected)) {
+                ++failures;
+                ADD_FAILURE() << std::hexfloat << r[lane] << " + " << a << " * " << b[lane]
+                              << ": x87 " << expected << ", by doubles " << result[lane];
+            }
+        }
+#if defined(__GNUC__)
+        const by_doubles::DoublePair rPair = {r[0], r[1]}, bPair = {b[0], b[1]};
+        by_doubles::BitsPair pairMask;
+        const by_doubles::DoublePair pair =
+            AddProductByDoubles(rPair, a, Split(a), bPair, pairMask);
+        for (int lane = 0; lane < 2; ++lane) {
+            ASSERT_EQ(pairMask[lane], mask[lane]);
+            if (mask[lane] != 0) {
+                ASSERT_EQ(Bits(pair[lane]), Bits(result[lane]));
+            }
+        }
+#endif
+    }
+    EXPECT_GT(decided, steps / 4);  // the usual step
+}
+
 // A row of n steps r[k] + a[k] · b[k] through the library and through the x87 unit, with the
 // same overflow behaviour: the first result beyond the double range is not stored.
 struct RowCase {
@@ -175,6 +215,8 @@ TEST(SoftRowOperations, SubtractMultipleOfRowEdgeCases) {
         {{0x1p53, 0x1p53, -0x1p53}, {1, 3, 1}, -1},                // ties at 53 bits
         {{0x1p64, 0x1p65, 0x1.8p64}, {1, -1, 3}, -1},              // ties at 64 bits
         {{1, 0x1p-80, 0x1p80}, {0x1p-80, 1, 1}, 1},                // far apart
+        // A product just below a power of two, 1 − 2^-64, where units at 64 bits halve.
+        {{-0x1.fffffffffffffp-1, 1, 1, 1}, {0x1.00000001p0, 1, 1, 1}, -0x1.fffffffep-1},
     };
     for (const RowCase& c : cases) ExpectSameRow(c);
 }

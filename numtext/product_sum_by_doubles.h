@@ -1,0 +1,126 @@
+#pragma once
+// The step of the row operations, r + a · b with the product rounded to a 64-bit significand,
+// the sum too, then the sum to double, by double arithmetic alone: the exact product as two
+// doubles (Dekker), its rounding to 64 bits as a rounding of the smaller one, the exact sum as a
+// double and its error. Where the exact sum is far enough from a tie between two doubles, the
+// roundings to 64 bits cannot move it across and the double is the answer; elsewhere the step
+// says it has not decided. Written once for lanes of one double and, with GCC and Clang, of two
+// in one vector register, without a branch on the data.
+
+#include <cfloat>
+#include <cstdint>
+
+#include "numtext/double_bits.h"
+
+namespace numtext {
+
+// A double as two parts of at most 26 significant bits each (Veltkamp's split), whose products
+// with each other are exact.
+template <class Lanes>
+struct SplitLanes {
+    Lanes high;
+    Lanes low;
+};
+
+template <class Lanes>
+SplitLanes<Lanes> Split(Lanes v) {
+    const Lanes scaled = v * 134217729.0;  // 2^27 + 1
+    const Lanes high = scaled - (scaled - v);
+    return {high, v - high};
+}
+
+namespace by_doubles {
+
+// The bits of the lanes, and a comparison's outcome as all ones or zero in each lane.
+inline std::uint64_t BitsOfLanes(double v) { return BitsOf(v); }
+inline double LanesOfBits(std::uint64_t bits) { return DoubleOfBits(bits); }
+inline std::uint64_t MaskOf(bool holds) { return 0 - static_cast<std::uint64_t>(holds); }
+inline bool AllLanes(std::uint64_t mask) { return mask != 0; }
+
+#if defined(__GNUC__)
+using DoublePair = double __attribute__((vector_size(16)));
+using BitsPair = std::uint64_t __attribute__((vector_size(16)));
+inline BitsPair BitsOfLanes(DoublePair v) { return reinterpret_cast<BitsPair>(v); }
+inline DoublePair LanesOfBits(BitsPair bits) { return reinterpret_cast<DoublePair>(bits); }
+inline BitsPair MaskOf(decltype(DoublePair{} < DoublePair{}) holds) {
+    return reinterpret_cast<BitsPair>(holds);
+}
+inline bool AllLanes(BitsPair mask) { return (mask[0] & mask[1]) != 0; }
+#endif
+
+constexpr std::uint64_t kMagnitudeBits = 0x7FFFFFFFFFFFFFFF;
+constexpr std::uint64_t kSignAndExponentBits = 0xFFF0000000000000;
+
+template <class Lanes>
+Lanes Abs(Lanes v) {
+    return LanesOfBits(BitsOfLanes(v) & kMagnitudeBits);
+}
+
+// The power of two at or below |v| for a normal v, with v's sign; zero for zero.
+template <class Lanes>
+Lanes SignedPowerOfTwo(Lanes v) {
+    return LanesOfBits(BitsOfLanes(v) & kSignAndExponentBits);
+}
+
+// s + e = a + b exactly (rounding to nearest, no overflow).
+template <class Lanes>
+void TwoSum(Lanes a, Lanes b, Lanes& s, Lanes& e) {
+    s = a + b;
+    const Lanes bPart = s - a;
+    e = (a - (s - bPart)) + (b - bPart);
+}
+
+}  // namespace by_doubles
+
+// Whether the step by doubles takes v as a factor, all ones in the lanes where it does: zero, or
+// a size in [2^-480, 2^480]. The product of two such is zero or in [2^-960, 2^962), so its error
+// is exact and every value of the step stays far from underflow and overflow.
+template <class Lanes>
+auto FactorsForDoubles(Lanes v) {
+    using namespace by_doubles;
+    const Lanes size = Abs(v);
+    return MaskOf(size == 0) | (MaskOf(size >= 0x1p-480) & MaskOf(size <= 0x1p480));
+}
+
+#if FLT_EVAL_METHOD == 0  // double operations round to double
+
+// r + a · b for a factor a (see FactorsForDoubles) given with its split and any finite r.
+// decided is all ones in the lanes where the result is the answer; elsewhere it is zero: b is
+// no factor, the sum is close to a tie between two doubles, the exact product lies just below
+// a power of two, or the result is zero or outside [2^-960, DBL_MAX].
+template <class Lanes, class Bits>
+Lanes AddProductByDoubles(Lanes r, double a, const SplitLanes<double>& aParts, Lanes b,
+                          Bits& decided) {
+    using namespace by_doubles;
+    // The exact product ph + pl.
+    const SplitLanes<Lanes> bParts = Split(b);
+    const Lanes ph = a * b;
+    const Lanes pl =
+        ((aParts.high * bParts.high - ph) + aParts.high * bParts.low + aParts.low * bParts.high) +
+        aParts.low * bParts.low;
+    // Rounded to 64 bits: pl to a multiple of 2^-63 of ph's power of two, ties to even (ph is a
+    // multiple of 2^11 of them), by adding and taking away 1.5 × 2^52 of those units. Where ph
+    // is a power of two and pl takes the product below it, the units there are halves: not
+    // decided.
+    const Lanes powerOfPh = SignedPowerOfTwo(ph);
+    const Lanes shifter = Abs(powerOfPh) * 0x1.8p-11;
+    const Lanes t = (pl + shifter) - shifter;
+    const Bits productInBinadeOfPh = ~MaskOf(ph == powerOfPh) | MaskOf(pl == 0);
+    // The exact sum r + ph + t as d + dError + (the error of e + t): the last is below 2^-50 of
+    // half d's unit, since e and t are each within a unit or two of d.
+    Lanes s, e, d, dError;
+    TwoSum(r, ph, s, e);
+    TwoSum(s, e + t, d, dError);
+    // d is the answer when the sum lies closer to it than half its unit less half a unit at 64
+    // bits (2^-11 of the half unit): then the roundings to 64 bits cannot take the sum to the tie
+    // or beyond. (Below a power of two the units halve, but the tie there goes to the even d.)
+    const Lanes powerOfD = Abs(SignedPowerOfTwo(d));
+    const Lanes halfUnit = powerOfD * 0x1p-53;
+    decided = FactorsForDoubles(b) & productInBinadeOfPh & MaskOf(powerOfD >= 0x1p-960) &
+              MaskOf(Abs(d) <= DBL_MAX) & MaskOf(Abs(dError) < halfUnit * (1 - 0x1p-10));
+    return d;
+}
+
+#endif
+
+}  // namespace numtext
