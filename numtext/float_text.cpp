@@ -50,6 +50,8 @@ class DigitGatherer {
     // True when the value is below 2^64: scaled by a power of ten of at most zero it cannot
     // reach beyond the extended range.
     bool IsExact() const { return exact_; }
+    // The value while it is exact.
+    std::uint64_t Integer() const { return integer_; }
 
   private:
     // While eight more digits cannot take the integer to 2^64, every step of acc × 10 + digit is
@@ -350,15 +352,25 @@ void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view 
     }
 }
 
+// The gathered digits scaled: the usual texts, whose digits fit in 64 bits and are divided by
+// at most 10^26, by one multiply with a reciprocal; the others step by step.
+Extended MagnitudeOf(const RealText& parsed) {
+    if (parsed.power < -kMaxScalePower) return 0;
+    const auto power = static_cast<int>(parsed.power);
+    if (parsed.digits.IsExact() && parsed.digits.Integer() != 0 && power < 0 &&
+        power >= -kLargestReciprocalPower) {
+        const BinaryParts quotient = DivideByPowerOfTen(parsed.digits.Integer(), -power);
+        return ExtendedFromNormalParts(quotient.significand, quotient.exponent);
+    }
+    return ScaleByPowerOfTen(parsed.digits.Value(), power);
+}
+
 }  // namespace
 
 Extended StrToFloat(std::string_view text, std::string_view separator) {
     RealText parsed;
     if (!ParseReal(text, separator, parsed)) ThrowNotAFloat(text);
-    const Extended magnitude =
-        parsed.power < -kMaxScalePower
-            ? 0
-            : ScaleByPowerOfTen(parsed.digits.Value(), static_cast<int>(parsed.power));
+    const Extended magnitude = MagnitudeOf(parsed);
     const bool mayOverflow = parsed.power > 0 || !parsed.digits.IsExact();
     if (mayOverflow && IsInfinite(magnitude)) ThrowNotAFloat(text);  // beyond the extended range
     return parsed.negative ? -magnitude : magnitude;

@@ -3,6 +3,7 @@
 // extended type, and the same steps in exact integer arithmetic for values given by their parts.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -69,6 +70,43 @@ inline constexpr double kDoublePowers[kLargestDoublePower + 1] = {
 
 constexpr std::uint64_t kTopBit = 1ull << 63;
 
+// 2^(127 + b) / 10^k rounded up, b being the bit length of 10^k: 128 bits, the top one set, for
+// k = 1 .. kLargestReciprocalPower (as tools/extended_model.py reciprocals prints them).
+struct Reciprocal {
+    std::uint64_t hi;
+    std::uint64_t lo;
+    int bits;  // b
+};
+inline constexpr int kLargestReciprocalPower = 26;
+inline constexpr Reciprocal kReciprocals[kLargestReciprocalPower + 1] = {
+    {0, 0, 0},  // 10^0 is not divided by
+    {0xCCCCCCCCCCCCCCCC, 0xCCCCCCCCCCCCCCCD, 4},
+    {0xA3D70A3D70A3D70A, 0x3D70A3D70A3D70A4, 7},
+    {0x83126E978D4FDF3B, 0x645A1CAC083126EA, 10},
+    {0xD1B71758E219652B, 0xD3C36113404EA4A9, 14},
+    {0xA7C5AC471B478423, 0x0FCF80DC33721D54, 17},
+    {0x8637BD05AF6C69B5, 0xA63F9A49C2C1B110, 20},
+    {0xD6BF94D5E57A42BC, 0x3D32907604691B4D, 24},
+    {0xABCC77118461CEFC, 0xFDC20D2B36BA7C3E, 27},
+    {0x89705F4136B4A597, 0x31680A88F8953031, 30},
+    {0xDBE6FECEBDEDD5BE, 0xB573440E5A884D1C, 34},
+    {0xAFEBFF0BCB24AAFE, 0xF78F69A51539D749, 37},
+    {0x8CBCCC096F5088CB, 0xF93F87B7442E45D4, 40},
+    {0xE12E13424BB40E13, 0x2865A5F206B06FBA, 44},
+    {0xB424DC35095CD80F, 0x538484C19EF38C95, 47},
+    {0x901D7CF73AB0ACD9, 0x0F9D37014BF60A11, 50},
+    {0xE69594BEC44DE15B, 0x4C2EBE687989A9B4, 54},
+    {0xB877AA3236A4B449, 0x09BEFEB9FAD487C3, 57},
+    {0x9392EE8E921D5D07, 0x3AFF322E62439FD0, 60},
+    {0xEC1E4A7DB69561A5, 0x2B31E9E3D06C32E6, 64},
+    {0xBCE5086492111AEA, 0x88F4BB1CA6BCF585, 67},
+    {0x971DA05074DA7BEE, 0xD3F6FC16EBCA5E04, 70},
+    {0xF1C90080BAF72CB1, 0x5324C68B12DD6339, 74},
+    {0xC16D9A0095928A27, 0x75B7053C0F178294, 77},
+    {0x9ABE14CD44753B52, 0xC4926A9672793543, 80},
+    {0xF79687AED3EEC551, 0x3A83DDBD83F52205, 84},
+    {0xC612062576589DDA, 0x95364AFE032A819E, 87}};
+
 // The significand rounded up by one unit, carrying into the exponent when it overflows.
 constexpr BinaryParts NextUp(BinaryParts value) {
     return ++value.significand != 0 ? value : BinaryParts{kTopBit, value.exponent + 1};
@@ -101,6 +139,29 @@ inline BinaryParts DivideRounded(BinaryParts a, BinaryParts b) {
 }
 
 }  // namespace detail
+
+using detail::kLargestReciprocalPower;
+
+// integer / 10^k rounded to a 64-bit significand, to nearest, for 0 < integer < 2^64 and k = 1 ..
+// kLargestReciprocalPower: what ScaleByPowerOfTen gives (one divide by an exact table power), by
+// one multiply with the reciprocal instead. The product's top 128 bits are less than one unit of
+// their low word from the exact quotient's (the reciprocal's rounding, the dropped lowest word),
+// two after normalising. The exact quotient is integer · 2^j / 5^k at the rounding position for
+// some j ≥ 0, so it lies at least 2^63 / 5^k of those units from a tie: 6.19 for 10^26. The
+// rounding is therefore always decided, and the same.
+inline BinaryParts DivideByPowerOfTen(std::uint64_t integer, int k) {
+    const detail::Reciprocal& reciprocal = detail::kReciprocals[k];
+    const int zeros = std::countl_zero(integer);
+    const std::uint64_t n = integer << zeros;
+    U128 top = Multiply64(n, reciprocal.hi) + U128::From64(Multiply64(n, reciprocal.lo).hi);
+    int exponent = 1 - reciprocal.bits - zeros;
+    if ((top.hi >> 63) == 0) {
+        top = top.ShiftedLeft(1);
+        --exponent;
+    }
+    const BinaryParts truncated{top.hi, exponent};
+    return top.lo > detail::kTopBit ? detail::NextUp(truncated) : truncated;
+}
 
 // value × 10^power (divided for negative powers) in up to three steps, by 10^(k mod 32),
 // 10^(32 × ((k div 32) mod 16)) and 10^(512 × (k div 512)) for k = |power| ≤ kMaxScalePower,

@@ -29,6 +29,10 @@ class SoftExtended {
 
     // significand × 2^exponent, which must be representable.
     static SoftExtended FromParts(std::uint64_t significand, int exponent);
+    // The same for a significand with its top bit set and a normal result.
+    static SoftExtended FromNormalParts(std::uint64_t significand, int exponent) {
+        return {false, exponent + 63 + kBias, significand};
+    }
 
     friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
         SoftExtended sum;

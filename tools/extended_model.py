@@ -6,6 +6,7 @@ fractions and then rounded to a 64-bit significand (nearest, ties to even), as t
 
     python3 tools/extended_model.py float-to-str 0.1+0.2
     python3 tools/extended_model.py str-to-float 1e-400
+    python3 tools/extended_model.py reciprocals 27
 """
 import sys
 from fractions import Fraction
@@ -155,8 +156,19 @@ def extended_literal(x):
     return f"{sign}0x{int(m):X}p{e - 63}L"
 
 
+def reciprocal(k):
+    """2^(127 + b) / 10^k rounded up, b the bit length of 10^k, with b."""
+    p = 10**k
+    b = p.bit_length()
+    return -(-(2 ** (127 + b)) // p), b
+
+
 if __name__ == "__main__":
     command, argument = sys.argv[1], sys.argv[2]
+    if command == "reciprocals":
+        for k in range(1, int(argument) + 1):
+            r, b = reciprocal(k)
+            print("{0x%016X, 0x%016X, %d}," % (r >> 64, r & (2**64 - 1), b))
     if command == "float-to-str":
         print(float_to_str(parse_value(argument)))
     elif command == "str-to-float":

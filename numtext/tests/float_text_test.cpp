@@ -232,6 +232,34 @@ TEST(PowersOfTen, IntegerScalingGivesTheBitsOfExtendedScaling) {
     }
 }
 
+// integer / 10^k by the reciprocal against the extended division.
+void ExpectReciprocalDivisionExact(std::uint64_t integer, int k) {
+    const BinaryParts quotient = DivideByPowerOfTen(integer, k);
+    const Extended expected = ScaleByPowerOfTen(static_cast<Extended>(integer), -k);
+    EXPECT_TRUE(ExtendedFromNormalParts(quotient.significand, quotient.exponent) == expected)
+        << integer << " / 10^" << k;
+}
+
+TEST(PowersOfTen, ReciprocalDivisionGivesTheBitsOfExtendedDivision) {
+    std::mt19937_64 random(43);
+    for (int k = 1; k <= kLargestReciprocalPower; ++k) {
+        std::uint64_t fivePower = 1;  // 5^k, or its largest power below 2^64
+        for (int i = 0; i < k && fivePower <= UINT64_MAX / 5; ++i) fivePower *= 5;
+        for (int trial = 0; trial < 20000; ++trial) {
+            ExpectReciprocalDivisionExact(1 + (random() >> (random() % 64)), k);
+            ExpectReciprocalDivisionExact(UINT64_MAX - random() % 1000, k);
+            // Exact quotients.
+            ExpectReciprocalDivisionExact(fivePower * (1 + random() % (UINT64_MAX / fivePower)), k);
+        }
+    }
+    // The quotients nearest to a tie at 64 bits for 10^26: 6.19 units of the 2^-64 of the 64th
+    // bit from it.
+    for (const std::uint64_t integer : {375099902844997941ull, 750199805689995882ull,
+                                        1500399611379991764ull, 2969948746774305111ull}) {
+        ExpectReciprocalDivisionExact(integer, 26);
+    }
+}
+
 struct Formatted {
     double value;
     std::string_view separator;
