@@ -352,16 +352,19 @@ void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view 
     }
 }
 
-// The gathered digits scaled: the usual texts, whose digits fit in 64 bits and are divided by
-// at most 10^26, by one multiply with a reciprocal; the others step by step.
+// The gathered digits scaled. With the software type the usual texts, whose digits fit in 64
+// bits and are divided by at most 10^26, take one multiply with a reciprocal instead of a
+// division; the x87 unit divides by a double power of ten faster than it loads the result.
 Extended MagnitudeOf(const RealText& parsed) {
     if (parsed.power < -kMaxScalePower) return 0;
     const auto power = static_cast<int>(parsed.power);
+#ifdef LU_EXTENDED_IN_SOFTWARE
     if (parsed.digits.IsExact() && parsed.digits.Integer() != 0 && power < 0 &&
         power >= -kLargestReciprocalPower) {
         const BinaryParts quotient = DivideByPowerOfTen(parsed.digits.Integer(), -power);
         return ExtendedFromNormalParts(quotient.significand, quotient.exponent);
     }
+#endif
     return ScaleByPowerOfTen(parsed.digits.Value(), power);
 }
 

@@ -70,6 +70,15 @@ void TwoSum(Lanes a, Lanes b, Lanes& s, Lanes& e) {
     e = (a - (s - bPart)) + (b - bPart);
 }
 
+// ph + pl = a · b exactly, ph being the product rounded (Dekker), for factors a and b.
+template <class Lanes>
+void ExactProduct(double a, const SplitLanes<double>& aParts, Lanes b, Lanes& ph, Lanes& pl) {
+    const SplitLanes<Lanes> bParts = Split(b);
+    ph = a * b;
+    pl = ((aParts.high * bParts.high - ph) + aParts.high * bParts.low + aParts.low * bParts.high) +
+         aParts.low * bParts.low;
+}
+
 }  // namespace by_doubles
 
 // Whether the step by doubles takes v as a factor, all ones in the lanes where it does: zero, or
@@ -92,12 +101,8 @@ template <class Lanes, class Bits>
 Lanes AddProductByDoubles(Lanes r, double a, const SplitLanes<double>& aParts, Lanes b,
                           Bits& decided) {
     using namespace by_doubles;
-    // The exact product ph + pl.
-    const SplitLanes<Lanes> bParts = Split(b);
-    const Lanes ph = a * b;
-    const Lanes pl =
-        ((aParts.high * bParts.high - ph) + aParts.high * bParts.low + aParts.low * bParts.high) +
-        aParts.low * bParts.low;
+    Lanes ph, pl;
+    ExactProduct(a, aParts, b, ph, pl);
     // Rounded to 64 bits: pl to a multiple of 2^-63 of ph's power of two, ties to even (ph is a
     // multiple of 2^11 of them), by adding and taking away 1.5 × 2^52 of those units. Where ph
     // is a power of two and pl takes the product below it, the units there are halves: not
@@ -119,6 +124,22 @@ Lanes AddProductByDoubles(Lanes r, double a, const SplitLanes<double>& aParts, L
     decided = FactorsForDoubles(b) & productInBinadeOfPh & MaskOf(powerOfD >= 0x1p-960) &
               MaskOf(Abs(d) <= DBL_MAX) & MaskOf(Abs(dError) < halfUnit * (1 - 0x1p-10));
     return d;
+}
+
+// a / b rounded to 64 bits, then to double, for factors a and b, b not zero: the double quotient
+// q where the exact quotient lies farther from a tie between two doubles than half a unit at 64
+// bits; decided is zero elsewhere. The exact quotient is q + r / b for the remainder
+// r = a − q · b, a double, which the exact product gives.
+inline double QuotientByDoubles(double a, double b, std::uint64_t& decided) {
+    using namespace by_doubles;
+    const double q = a / b;
+    double ph, pl;
+    ExactProduct(q, Split(q), b, ph, pl);
+    const double remainder = (a - ph) - pl;
+    const double halfUnit = Abs(SignedPowerOfTwo(q)) * 0x1p-53;
+    decided = MaskOf(a == 0) |
+              (MaskOf(b != 0) & MaskOf(Abs(remainder) < Abs(b) * halfUnit * (1 - 0x1p-10)));
+    return q;
 }
 
 #endif

@@ -77,6 +77,16 @@ inline void AddMultipleToGroup(double* row, const double* pivotRow, double m,
 
 }  // namespace
 
+void StoreQuotient(double& target, double a, double b) {
+    std::uint64_t decided;
+    const double quotient = QuotientByDoubles(a, b, decided);
+    if ((decided & FactorsForDoubles(a) & FactorsForDoubles(b)) != 0) {
+        target = quotient;
+    } else {
+        StoreReal(target, static_cast<Extended>(a) / b);
+    }
+}
+
 // r − m · p as r + (−m) · p, the same bits.
 void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
                            int to) {
@@ -145,6 +155,10 @@ double SumUnchecked(double sum, const double* a, const double* x, int from, int 
 }
 
 }  // namespace
+
+void StoreQuotient(double& target, double a, double b) {
+    StoreReal(target, static_cast<Extended>(a) / b);
+}
 
 void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
                            int to) {

@@ -5,6 +5,10 @@
 
 namespace numtext {
 
+// target := a / b, the quotient rounded to a 64-bit significand, then stored to double as
+// StoreReal stores it: EOverflow beyond the double range, target unchanged.
+void StoreQuotient(double& target, double a, double b);
+
 // row[k] := row[k] − multiplier · pivotRow[k] for k = from .. to: the product rounded to a 64-bit
 // significand, the difference too, then stored to double. Throws EOverflow at the first result
 // beyond the double range; that element and those after it keep their values.

@@ -3,15 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "numtext/real_store.h"
 #include "numtext/row_operations.h"
 #include "solver/line_builder.h"
 
 namespace solver {
 namespace {
-
-using numtext::Extended;
-using numtext::StoreReal;
 
 // Chooses the row of largest magnitude in column c from row c down; the uppermost wins ties.
 int SearchPivot(SolverWorkspace& ws, int c) {
@@ -35,7 +31,7 @@ void EliminateBelow(SolverWorkspace& ws, int c) {
     const double* pivotRow = ws.A[c];
     for (int r = c + 1; r <= ws.N; ++r) {
         double* row = ws.A[r];
-        StoreReal(ws.Multiplier, static_cast<Extended>(row[c]) / pivotRow[c]);
+        numtext::StoreQuotient(ws.Multiplier, row[c], pivotRow[c]);
         numtext::SubtractMultipleOfRow(row, pivotRow, ws.Multiplier, c + 1, ws.N);
         row[c] = ws.Multiplier;
     }

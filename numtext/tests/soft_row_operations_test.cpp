@@ -153,6 +153,40 @@ TEST(SoftRowOperations, StepByDoublesMatchesTheX87UnitWhereItDecides) {
     EXPECT_GT(decided, steps / 4);  // the usual step
 }
 
+// a / b on the x87 unit: the quotient rounded to 64 bits, then to double.
+double X87Quotient(double a, double b) {
+    return static_cast<double>(static_cast<long double>(a) / b);
+}
+
+// Quotients by doubles where they decide, and StoreQuotient everywhere, against the x87 unit, on
+// enough pairs that many quotients round to 64 bits exactly onto a tie between two doubles.
+TEST(SoftRowOperations, QuotientsMatchTheX87Unit) {
+    SetExtendedPrecision();
+    Doubles doubles(23);
+    int decided = 0, onTies = 0;
+    for (int i = 0; i < kSteps / 2; ++i) {
+        const double a = doubles.Any(), b = doubles.Any();
+        if (b == 0 || std::isinf(X87Quotient(a, b))) continue;
+        const long double rounded = static_cast<long double>(a) / b;
+        int exponent;
+        const auto significand =
+            static_cast<std::uint64_t>(std::ldexp(std::frexp(rounded, &exponent), 64));
+        onTies += (significand & 0x7FF) == 0x400 ? 1 : 0;
+        const double expected = X87Quotient(a, b);
+        std::uint64_t mask;
+        const double quotient = QuotientByDoubles(a, b, mask);
+        if ((mask & FactorsForDoubles(a) & FactorsForDoubles(b)) != 0) {
+            ++decided;
+            ASSERT_EQ(Bits(quotient), Bits(expected)) << std::hexfloat << a << " / " << b;
+        }
+        double stored = 0;
+        StoreQuotient(stored, a, b);
+        ASSERT_EQ(Bits(stored), Bits(expected)) << std::hexfloat << a << " / " << b;
+    }
+    EXPECT_GT(decided, kSteps / 8);
+    EXPECT_GT(onTies, 100);
+}
+
 // A row of n steps r[k] + a[k] · b[k] through the library and through the x87 unit, with the
 // same overflow behaviour: the first result beyond the double range is not stored.
 struct RowCase {
