@@ -96,10 +96,11 @@ auto FactorsForDoubles(Lanes v) {
 // r + a · b for a factor a (see FactorsForDoubles) given with its split and any finite r.
 // decided is all ones in the lanes where the result is the answer; elsewhere it is zero: b is
 // no factor, the sum is close to a tie between two doubles, the exact product lies just below
-// a power of two, or the result is zero or outside [2^-960, DBL_MAX].
+// a power of two, or the result is zero, subnormal or beyond the double range.
 template <class Lanes, class Bits>
-Lanes AddProductByDoubles(Lanes r, double a, const SplitLanes<double>& aParts, Lanes b,
-                          Bits& decided) {
+[[gnu::always_inline]] inline Lanes AddProductByDoubles(Lanes r, double a,
+                                                        const SplitLanes<double>& aParts, Lanes b,
+                                                        Bits& decided) {
     using namespace by_doubles;
     Lanes ph, pl;
     ExactProduct(a, aParts, b, ph, pl);
@@ -119,10 +120,11 @@ Lanes AddProductByDoubles(Lanes r, double a, const SplitLanes<double>& aParts, L
     // d is the answer when the sum lies closer to it than half its unit less half a unit at 64
     // bits (2^-11 of the half unit): then the roundings to 64 bits cannot take the sum to the tie
     // or beyond. (Below a power of two the units halve, but the tie there goes to the even d.)
+    // Compared as |dError| · 2^53 against d's power of two, both exact: a zero or subnormal d
+    // has the power zero, an infinite or NaN one a NaN error, and neither is decided.
     const Lanes powerOfD = Abs(SignedPowerOfTwo(d));
-    const Lanes halfUnit = powerOfD * 0x1p-53;
-    decided = FactorsForDoubles(b) & productInBinadeOfPh & MaskOf(powerOfD >= 0x1p-960) &
-              MaskOf(Abs(d) <= DBL_MAX) & MaskOf(Abs(dError) < halfUnit * (1 - 0x1p-10));
+    decided = FactorsForDoubles(b) & productInBinadeOfPh &
+              MaskOf(Abs(dError) * 0x1p53 < powerOfD * (1 - 0x1p-10));
     return d;
 }
 

@@ -52,27 +52,72 @@ using WideLanes = by_doubles::DoublePair;
 #else
 using WideLanes = double;
 #endif
+using WideBits = decltype(by_doubles::BitsOfLanes(WideLanes{}));
 constexpr int kWidth = sizeof(WideLanes) / sizeof(double);
 
-// Steps by doubles in groups of this many, all kept or all redone one by one.
-constexpr int kGroup = 2 * kWidth;
+// count ≤ kWidth doubles from values into lanes, the lanes beyond them holding fill; and back.
+inline WideLanes LoadLanes(const double* values, int count, double fill) {
+    double lanes[kWidth];
+    for (int i = 0; i < kWidth; ++i) lanes[i] = i < count ? values[i] : fill;
+    WideLanes loaded;
+    std::memcpy(&loaded, lanes, sizeof loaded);
+    return loaded;
+}
 
-// row[k .. k + kGroup − 1] += m · pivotRow[..] for a multiplier m that is a factor for doubles.
-inline void AddMultipleToGroup(double* row, const double* pivotRow, double m,
-                               const SplitLanes<double>& mParts, int k) {
-    WideLanes results[2];
-    decltype(by_doubles::BitsOfLanes(WideLanes{})) decided[2];
-    for (int half = 0; half < 2; ++half) {
-        WideLanes r, p;
-        std::memcpy(&r, row + k + half * kWidth, sizeof r);
-        std::memcpy(&p, pivotRow + k + half * kWidth, sizeof p);
-        results[half] = AddProductByDoubles(r, m, mParts, p, decided[half]);
-    }
-    if (by_doubles::AllLanes(decided[0] & decided[1])) {
-        std::memcpy(row + k, results, sizeof results);
+inline void StoreLanes(double* values, int count, WideLanes lanes) {
+    double stored[kWidth];
+    std::memcpy(stored, &lanes, sizeof stored);
+    for (int i = 0; i < count; ++i) values[i] = stored[i];
+}
+
+// row[0 .. count − 1] += m · pivotRow[..] for count ≤ kWidth and a multiplier m that is a factor
+// for doubles: side by side where every lane is decided (the spare lanes get 1 + m · 0, which
+// is), else step by step.
+inline void AddMultipleToLanes(double* row, const double* pivotRow, int count, double m,
+                               const SplitLanes<double>& mParts) {
+    WideBits decided;
+    const WideLanes result = AddProductByDoubles(LoadLanes(row, count, 1), m, mParts,
+                                                 LoadLanes(pivotRow, count, 0), decided);
+    if (by_doubles::AllLanes(decided)) {
+        StoreLanes(row, count, result);
     } else {
-        for (int i = k; i < k + kGroup; ++i) Step(row[i], row[i], m, mParts, pivotRow[i]);
+        for (int i = 0; i < count; ++i) Step(row[i], row[i], m, mParts, pivotRow[i]);
     }
+}
+
+// Sums of 2 × kWidth rows at most side by side, in two registers: sums[r] += rows[r][j] · x[j]
+// for j = from .. to, an overflow leaving an infinity.
+void AddProductsToLanes(double* sums, const double* const* rows, int count, const double* x,
+                        int from, int to) {
+    constexpr int kRegisters = 2;
+    WideLanes lanes[kRegisters];
+    double values[kRegisters * kWidth];
+    for (int r = 0; r < kRegisters * kWidth; ++r) values[r] = r < count ? sums[r] : 1;
+    std::memcpy(lanes, values, sizeof values);
+    for (int j = from; j <= to; ++j) {
+        double column[kRegisters * kWidth];
+        for (int r = 0; r < kRegisters * kWidth; ++r) column[r] = r < count ? rows[r][j] : 0;
+        const SplitLanes<double> xParts = Split(x[j]);
+        WideLanes results[kRegisters];
+        WideBits decided = ~WideBits{} & FactorsForDoubles(x[j]);
+        for (int h = 0; h < kRegisters; ++h) {
+            WideBits laneDecided;
+            results[h] = AddProductByDoubles(
+                lanes[h], x[j], xParts, LoadLanes(column + h * kWidth, kWidth, 0), laneDecided);
+            decided &= laneDecided;
+        }
+        if (by_doubles::AllLanes(decided)) {
+            for (int h = 0; h < kRegisters; ++h) lanes[h] = results[h];
+            continue;
+        }
+        std::memcpy(values, lanes, sizeof values);
+        for (int r = 0; r < count; ++r) {
+            Step<false>(values[r], values[r], column[r], Split(column[r]), x[j]);
+        }
+        std::memcpy(lanes, values, sizeof values);
+    }
+    std::memcpy(values, lanes, sizeof values);
+    for (int r = 0; r < count; ++r) sums[r] = values[r];
 }
 
 }  // namespace
@@ -92,24 +137,28 @@ void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplie
                            int to) {
     const double m = -multiplier;
     const SplitLanes<double> mParts = Split(m);
-    int k = from;
-    if (FactorsForDoubles(m) != 0) {
-        for (; to - k + 1 >= kGroup; k += kGroup) AddMultipleToGroup(row, pivotRow, m, mParts, k);
+    if (FactorsForDoubles(m) == 0) {
+        for (int k = from; k <= to; ++k) Step(row[k], row[k], m, mParts, pivotRow[k]);
+        return;
     }
-    for (; k <= to; ++k) Step(row[k], row[k], m, mParts, pivotRow[k]);
+    int k = from;
+    for (; k + kWidth - 1 <= to; k += kWidth) {
+        AddMultipleToLanes(row + k, pivotRow + k, kWidth, m, mParts);
+    }
+    if (k <= to) AddMultipleToLanes(row + k, pivotRow + k, to - k + 1, m, mParts);
 }
 
 void AddProducts(double& sum, const double* a, const double* x, int from, int to) {
     for (int j = from; j <= to; ++j) Step(sum, sum, a[j], Split(a[j]), x[j]);
 }
 
-// Sum by sum, each in its own order; an overflow leaves an infinity, as on the x87 unit.
+// The sums in lanes, each in its own order; an overflow leaves an infinity, as on the x87 unit.
 void AddProductsUnchecked(double* sums, const double* const* rows, int count, const double* x,
                           int from, int to) {
-    for (int r = 0; r < count; ++r) {
-        for (int j = from; j <= to; ++j) {
-            Step<false>(sums[r], sums[r], rows[r][j], Split(rows[r][j]), x[j]);
-        }
+    constexpr int kAtOnce = 2 * kWidth;
+    for (int r = 0; r < count; r += kAtOnce) {
+        AddProductsToLanes(sums + r, rows + r, count - r < kAtOnce ? count - r : kAtOnce, x, from,
+                           to);
     }
 }
 

@@ -282,27 +282,32 @@ TEST(SoftRowOperations, AddProductsMatchesTheX87Unit) {
     }
 }
 
-// Two sums side by side without the overflow check: an overflow leaves an infinity (or NaN) as
-// the x87 unit's unchecked steps do.
+// Five sums side by side without the overflow check (more than one group of lanes, the last
+// one partly filled): an overflow leaves an infinity (or NaN) as the x87 unit's unchecked steps
+// do.
 TEST(SoftRowOperations, AddProductsUncheckedMatchesTheX87Unit) {
     SetExtendedPrecision();
+    constexpr int kRows = 5, kTerms = 10;
     Doubles doubles(17);
-    for (int i = 0; i < 20000; ++i) {
-        std::vector<double> first, second, x;
-        for (int j = 0; j < 10; ++j) {
-            first.push_back(doubles.Any());
-            second.push_back(doubles.Any());
-            x.push_back(i % 2 == 0 ? doubles.Any() : -first.back() * doubles.Sign());
+    for (int i = 0; i < 8000; ++i) {
+        std::vector<double> rows[kRows], x;
+        for (int j = 0; j < kTerms; ++j) {
+            for (auto& row : rows) row.push_back(doubles.Any());
+            x.push_back(i % 2 == 0 ? doubles.Any() : -rows[0].back() * doubles.Sign());
         }
-        double expected[2] = {i % 4 == 0 ? doubles.Any() : 0.0, 0.0};
-        double actual[2] = {expected[0], expected[1]};
-        for (std::size_t j = 0; j < 10; ++j) {
-            expected[0] = X87Step(expected[0], first[j], x[j]);
-            expected[1] = X87Step(expected[1], second[j], x[j]);
+        double expected[kRows] = {i % 4 == 0 ? doubles.Any() : 0.0};
+        double actual[kRows];
+        const double* rowData[kRows];
+        for (int r = 0; r < kRows; ++r) {
+            actual[r] = expected[r];
+            rowData[r] = rows[r].data();
+            for (int j = 0; j < kTerms; ++j) {
+                expected[r] = X87Step(expected[r], rows[r][static_cast<std::size_t>(j)],
+                                      x[static_cast<std::size_t>(j)]);
+            }
         }
-        const double* rows[2] = {first.data(), second.data()};
-        AddProductsUnchecked(actual, rows, 2, x.data(), 0, 9);
-        for (int r = 0; r < 2; ++r) {
+        AddProductsUnchecked(actual, rowData, kRows, x.data(), 0, kTerms - 1);
+        for (int r = 0; r < kRows; ++r) {
             if (std::isnan(expected[r])) {
                 ASSERT_TRUE(std::isnan(actual[r])) << i;
             } else {
