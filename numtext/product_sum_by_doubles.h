@@ -113,10 +113,14 @@ template <class Lanes, class Bits>
     const Lanes t = (pl + shifter) - shifter;
     const Bits productInBinadeOfPh = ~MaskOf(ph == powerOfPh) | MaskOf(pl == 0);
     // The exact sum r + ph + t as d + dError + (the error of e + t): the last is below 2^-50 of
-    // half d's unit, since e and t are each within a unit or two of d.
-    Lanes s, e, d, dError;
+    // half d's unit, since e and t are each within a unit or two of d. The second sum needs no
+    // ordering: either |s| ≥ |e + t|, or r and ph cancelled exactly (e = 0), leaving an s and a t
+    // whose sum is exact.
+    Lanes s, e;
     TwoSum(r, ph, s, e);
-    TwoSum(s, e + t, d, dError);
+    const Lanes c = e + t;
+    const Lanes d = s + c;
+    const Lanes dError = c - (d - s);
     // d is the answer when the sum lies closer to it than half its unit less half a unit at 64
     // bits (2^-11 of the half unit): then the roundings to 64 bits cannot take the sum to the tie
     // or beyond. (Below a power of two the units halve, but the tie there goes to the even d.)
