@@ -70,10 +70,11 @@ void TwoSum(Lanes a, Lanes b, Lanes& s, Lanes& e) {
     e = (a - (s - bPart)) + (b - bPart);
 }
 
-// ph + pl = a · b exactly, ph being the product rounded (Dekker), for factors a and b.
+// ph + pl = a · b exactly, ph being the product rounded (Dekker), for factors a and b given with
+// their splits.
 template <class Lanes>
-void ExactProduct(double a, const SplitLanes<double>& aParts, Lanes b, Lanes& ph, Lanes& pl) {
-    const SplitLanes<Lanes> bParts = Split(b);
+void ExactProduct(double a, const SplitLanes<double>& aParts, Lanes b,
+                  const SplitLanes<Lanes>& bParts, Lanes& ph, Lanes& pl) {
     ph = a * b;
     pl = ((aParts.high * bParts.high - ph) + aParts.high * bParts.low + aParts.low * bParts.high) +
          aParts.low * bParts.low;
@@ -93,17 +94,18 @@ auto FactorsForDoubles(Lanes v) {
 
 #if FLT_EVAL_METHOD == 0  // double operations round to double
 
-// r + a · b for a factor a (see FactorsForDoubles) given with its split and any finite r.
-// decided is all ones in the lanes where the result is the answer; elsewhere it is zero: b is
-// no factor, the sum is close to a tie between two doubles, the exact product lies just below
-// a power of two, or the result is zero, subnormal or beyond the double range.
+// r + a · b for factors a and b (see FactorsForDoubles) given with their splits, and any finite
+// r. decided is all ones in the lanes where the result is the answer; elsewhere it is zero: the
+// sum is close to a tie between two doubles, the exact product lies just below a power of two,
+// the result is zero, subnormal or beyond the double range, or b's split is NaN.
 template <class Lanes, class Bits>
 [[gnu::always_inline]] inline Lanes AddProductByDoubles(Lanes r, double a,
                                                         const SplitLanes<double>& aParts, Lanes b,
+                                                        const SplitLanes<Lanes>& bParts,
                                                         Bits& decided) {
     using namespace by_doubles;
     Lanes ph, pl;
-    ExactProduct(a, aParts, b, ph, pl);
+    ExactProduct(a, aParts, b, bParts, ph, pl);
     // Rounded to 64 bits: pl to a multiple of 2^-63 of ph's power of two, ties to even (ph is a
     // multiple of 2^11 of them), by adding and taking away 1.5 × 2^52 of those units. Where ph
     // is a power of two and pl takes the product below it, the units there are halves: not
@@ -127,9 +129,18 @@ template <class Lanes, class Bits>
     // Compared as |dError| · 2^53 against d's power of two, both exact: a zero or subnormal d
     // has the power zero, an infinite or NaN one a NaN error, and neither is decided.
     const Lanes powerOfD = Abs(SignedPowerOfTwo(d));
-    decided = FactorsForDoubles(b) & productInBinadeOfPh &
-              MaskOf(Abs(dError) * 0x1p53 < powerOfD * (1 - 0x1p-10));
+    decided = productInBinadeOfPh & MaskOf(Abs(dError) * 0x1p53 < powerOfD * (1 - 0x1p-10));
     return d;
+}
+
+// The same for any b, split here; not decided where b is no factor.
+template <class Lanes, class Bits>
+[[gnu::always_inline]] inline Lanes AddProductByDoubles(Lanes r, double a,
+                                                        const SplitLanes<double>& aParts, Lanes b,
+                                                        Bits& decided) {
+    const Lanes result = AddProductByDoubles(r, a, aParts, b, Split(b), decided);
+    decided &= FactorsForDoubles(b);
+    return result;
 }
 
 // a / b rounded to 64 bits, then to double, for factors a and b, b not zero: the double quotient
@@ -140,7 +151,7 @@ inline double QuotientByDoubles(double a, double b, std::uint64_t& decided) {
     using namespace by_doubles;
     const double q = a / b;
     double ph, pl;
-    ExactProduct(q, Split(q), b, ph, pl);
+    ExactProduct(q, Split(q), b, Split(b), ph, pl);
     const double remainder = (a - ph) - pl;
     const double halfUnit = Abs(SignedPowerOfTwo(q)) * 0x1p-53;
     decided = MaskOf(a == 0) |

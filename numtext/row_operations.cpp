@@ -70,18 +70,21 @@ inline void StoreLanes(double* values, int count, WideLanes lanes) {
     for (int i = 0; i < count; ++i) values[i] = stored[i];
 }
 
-// row[0 .. count − 1] += m · pivotRow[..] for count ≤ kWidth and a multiplier m that is a factor
-// for doubles: side by side where every lane is decided (the spare lanes get 1 + m · 0, which
-// is), else step by step.
-inline void AddMultipleToLanes(double* row, const double* pivotRow, int count, double m,
+// row[0 .. count − 1] += m · pivot[..] for count ≤ kWidth, a multiplier m that is a factor for
+// doubles and the pivot elements' splits: side by side where every lane is decided (the spare
+// lanes get 1 + m · 0, which is), else step by step.
+inline void AddMultipleToLanes(double* row, const double* pivot, const double* pivotHigh,
+                               const double* pivotLow, int count, double m,
                                const SplitLanes<double>& mParts) {
     WideBits decided;
-    const WideLanes result = AddProductByDoubles(LoadLanes(row, count, 1), m, mParts,
-                                                 LoadLanes(pivotRow, count, 0), decided);
+    const WideLanes result = AddProductByDoubles(
+        LoadLanes(row, count, 1), m, mParts, LoadLanes(pivot, count, 0),
+        SplitLanes<WideLanes>{LoadLanes(pivotHigh, count, 0), LoadLanes(pivotLow, count, 0)},
+        decided);
     if (by_doubles::AllLanes(decided)) {
         StoreLanes(row, count, result);
     } else {
-        for (int i = 0; i < count; ++i) Step(row[i], row[i], m, mParts, pivotRow[i]);
+        for (int i = 0; i < count; ++i) Step(row[i], row[i], m, mParts, pivot[i]);
     }
 }
 
@@ -132,20 +135,37 @@ void StoreQuotient(double& target, double a, double b) {
     }
 }
 
+void PivotRow::Take(const double* pivotRow, int from, int to) {
+    row_ = pivotRow;
+    from_ = from;
+    to_ = to;
+    const auto length = static_cast<std::size_t>(to >= from ? to - from + 1 : 0);
+    high_.resize(length);
+    low_.resize(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const double p = pivotRow[from + static_cast<int>(i)];
+        const SplitLanes<double> parts = Split(p);
+        const bool factor = FactorsForDoubles(p) != 0;
+        high_[i] = factor ? parts.high : NAN;
+        low_[i] = factor ? parts.low : NAN;
+    }
+}
+
 // r − m · p as r + (−m) · p, the same bits.
-void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
-                           int to) {
+void PivotRow::SubtractMultipleFrom(double* row, double multiplier) const {
     const double m = -multiplier;
     const SplitLanes<double> mParts = Split(m);
     if (FactorsForDoubles(m) == 0) {
-        for (int k = from; k <= to; ++k) Step(row[k], row[k], m, mParts, pivotRow[k]);
+        for (int k = from_; k <= to_; ++k) Step(row[k], row[k], m, mParts, row_[k]);
         return;
     }
-    int k = from;
-    for (; k + kWidth - 1 <= to; k += kWidth) {
-        AddMultipleToLanes(row + k, pivotRow + k, kWidth, m, mParts);
-    }
-    if (k <= to) AddMultipleToLanes(row + k, pivotRow + k, to - k + 1, m, mParts);
+    const auto lanesFrom = [&](int k, int count) {
+        const auto i = static_cast<std::size_t>(k - from_);
+        AddMultipleToLanes(row + k, row_ + k, &high_[i], &low_[i], count, m, mParts);
+    };
+    int k = from_;
+    for (; k + kWidth - 1 <= to_; k += kWidth) lanesFrom(k, kWidth);
+    if (k <= to_) lanesFrom(k, to_ - k + 1);
 }
 
 void AddProducts(double& sum, const double* a, const double* x, int from, int to) {
@@ -174,15 +194,15 @@ std::uint64_t ExponentCarry(double v) {
     return (numtext::BitsOf(v) & kMagnitude) + kTwoInExponent;
 }
 
-// True when no element of row − multiplier · pivotRow can overflow: |multiplier| ≤ 1 and all
-// operands below 2^1023. Then |m · p| rounds to at most |p| (p is a double, so a 64-bit
-// significand holds it and rounding is monotonic), and |a − m · p| ≤ |a| + |p| ≤ the largest
-// double, which both roundings keep. One pass that the compiler can vectorise.
-bool CannotOverflow(const double* row, const double* pivotRow, double multiplier, int from,
-                    int to) {
+// True when no element of v[from .. to] reaches 2^1023. When that holds for a row and its pivot
+// row and |multiplier| ≤ 1, no element of row − multiplier · pivotRow can overflow: |m · p|
+// rounds to at most |p| (p is a double, so a 64-bit significand holds it and rounding is
+// monotonic), and |a − m · p| ≤ |a| + |p| ≤ the largest double, which both roundings keep. One
+// pass that the compiler can vectorise.
+bool BelowOverflow(const double* v, int from, int to) {
     std::uint64_t carries = 0;
-    for (int k = from; k <= to; ++k) carries |= ExponentCarry(row[k]) | ExponentCarry(pivotRow[k]);
-    return std::fabs(multiplier) <= 1 && (carries >> 63) == 0;
+    for (int k = from; k <= to; ++k) carries |= ExponentCarry(v[k]);
+    return (carries >> 63) == 0;
 }
 
 // The update with each result stored straight into the row, for rows that cannot overflow.
@@ -209,12 +229,18 @@ void StoreQuotient(double& target, double a, double b) {
     StoreReal(target, static_cast<Extended>(a) / b);
 }
 
-void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
-                           int to) {
-    if (CannotOverflow(row, pivotRow, multiplier, from, to)) {
-        SubtractUnchecked(row, pivotRow, multiplier, from, to);
+void PivotRow::Take(const double* pivotRow, int from, int to) {
+    row_ = pivotRow;
+    from_ = from;
+    to_ = to;
+    belowOverflow_ = BelowOverflow(pivotRow, from, to);
+}
+
+void PivotRow::SubtractMultipleFrom(double* row, double multiplier) const {
+    if (belowOverflow_ && std::fabs(multiplier) <= 1 && BelowOverflow(row, from_, to_)) {
+        SubtractUnchecked(row, row_, multiplier, from_, to_);
     } else {
-        SubtractChecked(row, pivotRow, multiplier, from, to);
+        SubtractChecked(row, row_, multiplier, from_, to_);
     }
 }
 

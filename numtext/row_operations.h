@@ -3,17 +3,38 @@
 // step evaluated in the extended format and stored as the report's arithmetic says. They are
 // kept here, beside the arithmetic, so that each extended type can give them its fastest form.
 
+#include <vector>
+
+#include "numtext/extended.h"
+
 namespace numtext {
 
 // target := a / b, the quotient rounded to a 64-bit significand, then stored to double as
 // StoreReal stores it: EOverflow beyond the double range, target unchanged.
 void StoreQuotient(double& target, double a, double b);
 
-// row[k] := row[k] − multiplier · pivotRow[k] for k = from .. to: the product rounded to a 64-bit
-// significand, the difference too, then stored to double. Throws EOverflow at the first result
-// beyond the double range; that element and those after it keep their values.
-void SubtractMultipleOfRow(double* row, const double* pivotRow, double multiplier, int from,
-                           int to);
+// The pivot row of one elimination step, worked out once for all the rows below it.
+class PivotRow {
+  public:
+    // Takes pivotRow[from .. to] for the calls that follow; it must not change meanwhile.
+    void Take(const double* pivotRow, int from, int to);
+
+    // row[k] := row[k] − multiplier · pivotRow[k] for k = from .. to: the product rounded to a
+    // 64-bit significand, the difference too, then stored to double. Throws EOverflow at the
+    // first result beyond the double range; that element and those after it keep their values.
+    void SubtractMultipleFrom(double* row, double multiplier) const;
+
+  private:
+    const double* row_ = nullptr;
+    int from_ = 0;
+    int to_ = -1;
+#ifdef LU_EXTENDED_IN_SOFTWARE
+    // Each element's split for the step by doubles, NaN for those that are no factors there.
+    std::vector<double> high_, low_;
+#else
+    bool belowOverflow_ = false;  // every element below 2^1023
+#endif
+};
 
 // sum := sum + a[j] · x[j] for j = from .. to, term by term: each product rounded to a 64-bit
 // significand, each sum too, then stored to double. Throws EOverflow at the first sum beyond the

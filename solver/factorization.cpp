@@ -27,12 +27,12 @@ void ExchangeRows(SolverWorkspace& ws, int p, int c) {
     std::swap(ws.RowOrder[p], ws.RowOrder[c]);
 }
 
-void EliminateBelow(SolverWorkspace& ws, int c) {
-    const double* pivotRow = ws.A[c];
+void EliminateBelow(SolverWorkspace& ws, int c, numtext::PivotRow& pivotRow) {
+    pivotRow.Take(ws.A[c], c + 1, ws.N);
     for (int r = c + 1; r <= ws.N; ++r) {
         double* row = ws.A[r];
-        numtext::StoreQuotient(ws.Multiplier, row[c], pivotRow[c]);
-        numtext::SubtractMultipleOfRow(row, pivotRow, ws.Multiplier, c + 1, ws.N);
+        numtext::StoreQuotient(ws.Multiplier, row[c], ws.A[c][c]);
+        pivotRow.SubtractMultipleFrom(row, ws.Multiplier);
         row[c] = ws.Multiplier;
     }
 }
@@ -40,11 +40,12 @@ void EliminateBelow(SolverWorkspace& ws, int c) {
 }  // namespace
 
 void FactorizeLU(SolverWorkspace& ws) {
+    numtext::PivotRow pivot;
     int c = 1;
     do {
         const int pivotRow = SearchPivot(ws, c);
         if (pivotRow != c) ExchangeRows(ws, pivotRow, c);
-        if (ExceedsPivotTolerance(ws.PivotMax)) EliminateBelow(ws, c);
+        if (ExceedsPivotTolerance(ws.PivotMax)) EliminateBelow(ws, c, pivot);
         ++c;
     } while (ExceedsPivotTolerance(ws.PivotMax) && c < ws.N);
 }

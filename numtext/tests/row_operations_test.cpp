@@ -93,11 +93,10 @@ Outcome ReferenceSubtract(std::vector<double> row, const std::vector<double>& pi
     return outcome;
 }
 
-Outcome FastSubtract(std::vector<double> row, const std::vector<double>& pivot, double m, int from,
-                     int to) {
+Outcome FastSubtract(std::vector<double> row, const PivotRow& pivotRow, double m) {
     Outcome outcome;
     try {
-        SubtractMultipleOfRow(row.data(), pivot.data(), m, from, to);
+        pivotRow.SubtractMultipleFrom(row.data(), m);
     } catch (const EOverflow&) {
         outcome.overflowed = true;
     }
@@ -105,32 +104,39 @@ Outcome FastSubtract(std::vector<double> row, const std::vector<double>& pivot, 
     return outcome;
 }
 
-TEST(SubtractMultipleOfRow, SameBitsAndSameOverflowAsElementByElement) {
+// One pivot row taken once and subtracted from several rows, as the elimination does.
+TEST(PivotRow, SameBitsAndSameOverflowAsElementByElement) {
     SetExtendedPrecision();
     RandomValues values(11);
     int overflows = 0;
-    for (int trial = 0; trial < 20000; ++trial) {
-        std::vector<double> row(kLength + 1), pivot(kLength + 1);
+    for (int trial = 0; trial < 8000; ++trial) {
+        std::vector<double> pivot(kLength + 1);
         const bool large = values.OneIn(4);  // rows with large values are rarer
-        for (std::size_t k = 0; k <= kLength; ++k) {
-            row[k] = large ? values.Next() : values.Next() * 0x1p-900;
-            pivot[k] = large ? values.Next() : values.Next() * 0x1p-900;
-        }
-        const double m = values.Multiplier();
+        const auto next = [&] { return large ? values.Next() : values.Next() * 0x1p-900; };
+        for (double& p : pivot) p = next();
         const int from = 1 + trial % 5, to = kLast - trial % 7;
-        const Outcome expected = ReferenceSubtract(row, pivot, m, from, to);
-        const Outcome actual = FastSubtract(row, pivot, m, from, to);
-        ASSERT_EQ(actual.overflowed, expected.overflowed) << "trial " << trial;
-        ASSERT_EQ(actual.bits, expected.bits) << "trial " << trial;
-        overflows += expected.overflowed;
+        PivotRow pivotRow;
+        pivotRow.Take(pivot.data(), from, to);
+        for (int rowNumber = 0; rowNumber < 3; ++rowNumber) {
+            std::vector<double> row(kLength + 1);
+            for (double& r : row) r = next();
+            const double m = values.Multiplier();
+            const Outcome expected = ReferenceSubtract(row, pivot, m, from, to);
+            const Outcome actual = FastSubtract(row, pivotRow, m);
+            ASSERT_EQ(actual.overflowed, expected.overflowed) << "trial " << trial;
+            ASSERT_EQ(actual.bits, expected.bits) << "trial " << trial;
+            overflows += expected.overflowed;
+        }
     }
     EXPECT_GT(overflows, 100);  // the checked form was exercised, not only the fast one
 }
 
-TEST(SubtractMultipleOfRow, OverflowKeepsTheOverflowingElementAndThoseAfterIt) {
+TEST(PivotRow, OverflowKeepsTheOverflowingElementAndThoseAfterIt) {
     SetExtendedPrecision();
     std::vector<double> row = {0, 1, DBL_MAX, 3, 4}, pivot = {0, 1, -DBL_MAX, 1, 1};
-    EXPECT_THROW(SubtractMultipleOfRow(row.data(), pivot.data(), 1.0, 1, 4), EOverflow);
+    PivotRow pivotRow;
+    pivotRow.Take(pivot.data(), 1, 4);
+    EXPECT_THROW(pivotRow.SubtractMultipleFrom(row.data(), 1.0), EOverflow);
     EXPECT_EQ(row, (std::vector<double>{0, 0, DBL_MAX, 3, 4}));
 }
 

@@ -208,8 +208,9 @@ void ExpectSameRow(const RowCase& c) {
     std::vector<double> actual = c.row;
     bool overflow = false;
     try {
-        SubtractMultipleOfRow(actual.data(), c.pivot.data(), c.multiplier, 0,
-                              static_cast<int>(actual.size()) - 1);
+        PivotRow pivotRow;
+        pivotRow.Take(c.pivot.data(), 0, static_cast<int>(actual.size()) - 1);
+        pivotRow.SubtractMultipleFrom(actual.data(), c.multiplier);
     } catch (const EOverflow&) {
         overflow = true;
     }
@@ -221,7 +222,7 @@ void ExpectSameRow(const RowCase& c) {
     }
 }
 
-TEST(SoftRowOperations, SubtractMultipleOfRowMatchesTheX87Unit) {
+TEST(SoftRowOperations, SubtractMultipleFromMatchesTheX87Unit) {
     SetExtendedPrecision();
     Doubles doubles(12);
     for (int i = 0; i < 20000; ++i) {
@@ -235,7 +236,7 @@ TEST(SoftRowOperations, SubtractMultipleOfRowMatchesTheX87Unit) {
     }
 }
 
-TEST(SoftRowOperations, SubtractMultipleOfRowEdgeCases) {
+TEST(SoftRowOperations, SubtractMultipleFromEdgeCases) {
     SetExtendedPrecision();
     const double tiny = std::nextafter(0.0, 1.0);
     const RowCase cases[] = {
