@@ -205,21 +205,16 @@ inline bool SoftExtended::MultiplyNormal(const SoftExtended& a, const SoftExtend
     return true;
 }
 
+// Rounded without branches on the data (half or more decides, ties to even), and packed by
+// adding the 53-bit significand with its leading bit into the exponent field one below: a carry
+// out of the significand then moves the exponent on, and one past the largest gives infinity.
 inline bool SoftExtended::ToNormalDouble(double& result) const {
-    int leading = biased_ - kBias;
-    if (biased_ == 0 || biased_ > kMaxFinite || leading < -1022 || leading > 1023) return false;
+    const int leading = biased_ - kBias;
+    if (biased_ == 0 || leading < -1022 || leading > 1023) return false;  // NaN and ∞ too
     std::uint64_t q = significand_ >> 11;
-    const std::uint64_t rest = significand_ & 0x7FF;
-    if (rest > 0x400 || (rest == 0x400 && (q & 1) != 0)) {
-        if (++q >> 53 != 0) {
-            q >>= 1;
-            ++leading;
-        }
-    }
-    if (leading > 1023) return false;  // the slow path gives the infinity
-    const std::uint64_t bits = (negative_ ? kTopBit : 0) |
-                               static_cast<std::uint64_t>(leading + 1023) << 52 |
-                               (q & ((1ull << 52) - 1));
+    q += ((significand_ & 0x7FF) + (q & 1) + 0x3FF) >> 11;
+    const std::uint64_t bits =
+        (negative_ ? kTopBit : 0) + (static_cast<std::uint64_t>(leading + 1022) << 52) + q;
     std::memcpy(&result, &bits, sizeof result);
     return true;
 }
