@@ -92,7 +92,9 @@ auto FactorsForDoubles(Lanes v) {
     return MaskOf(size == 0) | (MaskOf(size >= 0x1p-480) & MaskOf(size <= 0x1p480));
 }
 
-#if FLT_EVAL_METHOD == 0  // double operations round to double
+// Whether double operations round to double, as every step here needs; where they do not (the
+// x87 unit's own double arithmetic), nothing is decided.
+inline constexpr bool kDoublesRoundToDouble = FLT_EVAL_METHOD == 0;
 
 // r + a · b for factors a and b (see FactorsForDoubles) given with their splits, and any finite
 // r. decided is all ones in the lanes where the result is the answer; elsewhere it is zero: the
@@ -129,7 +131,8 @@ template <class Lanes, class Bits>
     // Compared as |dError| · 2^53 against d's power of two, both exact: a zero or subnormal d
     // has the power zero, an infinite or NaN one a NaN error, and neither is decided.
     const Lanes powerOfD = Abs(SignedPowerOfTwo(d));
-    decided = productInBinadeOfPh & MaskOf(Abs(dError) * 0x1p53 < powerOfD * (1 - 0x1p-10));
+    decided = productInBinadeOfPh & MaskOf(Abs(dError) * 0x1p53 < powerOfD * (1 - 0x1p-10)) &
+              MaskOf(kDoublesRoundToDouble);
     return d;
 }
 
@@ -158,7 +161,5 @@ inline double QuotientByDoubles(double a, double b, std::uint64_t& decided) {
               (MaskOf(b != 0) & MaskOf(Abs(remainder) < Abs(b) * halfUnit * (1 - 0x1p-10)));
     return q;
 }
-
-#endif
 
 }  // namespace numtext
