@@ -167,7 +167,7 @@ TEST(SoftRowOperations, QuotientsMatchTheX87Unit) {
     for (int i = 0; i < kSteps / 2; ++i) {
         const double a = doubles.Any(), b = doubles.Any();
         if (b == 0 || std::isinf(X87Quotient(a, b))) continue;
-        const long double rounded = static_cast<long double>(a) / b;
+        const long double rounded = std::fabs(static_cast<long double>(a) / b);
         int exponent;
         const auto significand =
             static_cast<std::uint64_t>(std::ldexp(std::frexp(rounded, &exponent), 64));
