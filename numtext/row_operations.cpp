@@ -159,13 +159,18 @@ void PivotRow::SubtractMultipleFrom(double* row, double multiplier) const {
         for (int k = from_; k <= to_; ++k) Step(row[k], row[k], m, mParts, row_[k]);
         return;
     }
-    const auto lanesFrom = [&](int k, int count) {
-        const auto i = static_cast<std::size_t>(k - from_);
-        AddMultipleToLanes(row + k, row_ + k, &high_[i], &low_[i], count, m, mParts);
-    };
-    int k = from_;
-    for (; k + kWidth - 1 <= to_; k += kWidth) lanesFrom(k, kWidth);
-    if (k <= to_) lanesFrom(k, to_ - k + 1);
+    // In locals, which the stores into row cannot change.
+    const double* const pivot = row_ + from_;
+    const double* const high = high_.data();
+    const double* const low = low_.data();
+    double* const target = row + from_;
+    const int length = to_ - from_ + 1;
+    int i = 0;
+    for (; i + kWidth <= length; i += kWidth) {
+        AddMultipleToLanes(target + i, pivot + i, high + i, low + i, kWidth, m, mParts);
+    }
+    if (i < length)
+        AddMultipleToLanes(target + i, pivot + i, high + i, low + i, length - i, m, mParts);
 }
 
 void AddProducts(double& sum, const double* a, const double* x, int from, int to) {
