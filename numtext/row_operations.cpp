@@ -230,10 +230,6 @@ double SumUnchecked(double sum, const double* a, const double* x, int from, int 
 
 }  // namespace
 
-void StoreQuotient(double& target, double a, double b) {
-    StoreReal(target, static_cast<Extended>(a) / b);
-}
-
 void PivotRow::Take(const double* pivotRow, int from, int to) {
     row_ = pivotRow;
     from_ = from;

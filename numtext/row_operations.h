@@ -6,12 +6,19 @@
 #include <vector>
 
 #include "numtext/extended.h"
+#include "numtext/real_store.h"
 
 namespace numtext {
 
 // target := a / b, the quotient rounded to a 64-bit significand, then stored to double as
 // StoreReal stores it: EOverflow beyond the double range, target unchanged.
+#ifdef LU_EXTENDED_IN_SOFTWARE
 void StoreQuotient(double& target, double a, double b);
+#else
+inline void StoreQuotient(double& target, double a, double b) {
+    StoreReal(target, static_cast<Extended>(a) / b);  // one x87 division
+}
+#endif
 
 // The pivot row of one elimination step, worked out once for all the rows below it.
 class PivotRow {
