@@ -32,9 +32,6 @@ inline int BinaryExponent(const Extended& x) { return x.BinaryExponent(); }
 inline Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
     return SoftExtended::FromParts(significand, exponent);
 }
-inline Extended ExtendedFromNormalParts(std::uint64_t significand, int exponent) {
-    return SoftExtended::FromNormalParts(significand, exponent);
-}
 
 #else
 
@@ -75,16 +72,6 @@ constexpr Extended PowerOfTwo(int exponent) {
 
 constexpr Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
     return static_cast<Extended>(significand) * PowerOfTwo(exponent);
-}
-
-// The same for a significand with its top bit set and a normal result: its image written
-// directly, significand then sign and biased exponent.
-inline Extended ExtendedFromNormalParts(std::uint64_t significand, int exponent) {
-    Extended x = 0;
-    const auto signAndExponent = static_cast<std::uint16_t>(exponent + 63 + 16383);
-    std::memcpy(&x, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&x) + 8, &signAndExponent, 2);
-    return x;
 }
 
 #endif

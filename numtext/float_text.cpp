@@ -362,7 +362,7 @@ Extended MagnitudeOf(const RealText& parsed) {
     if (parsed.digits.IsExact() && parsed.digits.Integer() != 0 && power < 0 &&
         power >= -kLargestReciprocalPower) {
         const BinaryParts quotient = DivideByPowerOfTen(parsed.digits.Integer(), -power);
-        return ExtendedFromNormalParts(quotient.significand, quotient.exponent);
+        return Extended::FromNormalParts(quotient.significand, quotient.exponent);
     }
 #endif
     return ScaleByPowerOfTen(parsed.digits.Value(), power);

@@ -236,7 +236,7 @@ TEST(PowersOfTen, IntegerScalingGivesTheBitsOfExtendedScaling) {
 void ExpectReciprocalDivisionExact(std::uint64_t integer, int k) {
     const BinaryParts quotient = DivideByPowerOfTen(integer, k);
     const Extended expected = ScaleByPowerOfTen(static_cast<Extended>(integer), -k);
-    EXPECT_TRUE(ExtendedFromNormalParts(quotient.significand, quotient.exponent) == expected)
+    EXPECT_TRUE(ExtendedFromParts(quotient.significand, quotient.exponent) == expected)
         << integer << " / 10^" << k;
 }
 
