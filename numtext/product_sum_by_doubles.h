@@ -1,11 +1,10 @@
 #pragma once
 // The step of the row operations, r + a · b with the product rounded to a 64-bit significand,
 // the sum too, then the sum to double, by double arithmetic alone: the exact product as two
-// doubles (Dekker), its rounding to 64 bits as a rounding of the smaller one, the exact sum as a
-// double and its error. Where the exact sum is far enough from a tie between two doubles, the
-// roundings to 64 bits cannot move it across and the double is the answer; elsewhere the step
-// says it has not decided. Written once for lanes of one double and, with GCC and Clang, of two
-// in one vector register, without a branch on the data.
+// doubles (Dekker), and the exact sum of r and the product as a double and its error. Where that
+// sum lies farther from a tie between two doubles than the roundings to 64 bits can move it, the
+// double is the answer; elsewhere the step says it has not decided. Written once for lanes of one
+// double and, with GCC and Clang, of two in one vector register, without a branch on the data.
 
 #include <cfloat>
 #include <cstdint>
@@ -98,8 +97,8 @@ inline constexpr bool kDoublesRoundToDouble = FLT_EVAL_METHOD == 0;
 
 // r + a · b for factors a and b (see FactorsForDoubles) given with their splits, and any finite
 // r. decided is all ones in the lanes where the result is the answer; elsewhere it is zero: the
-// sum is close to a tie between two doubles, the exact product lies just below a power of two,
-// the result is zero, subnormal or beyond the double range, or b's split is NaN.
+// sum is close to a tie between two doubles or far below the product, the result is zero,
+// subnormal or beyond the double range, or b's split is NaN.
 template <class Lanes, class Bits>
 [[gnu::always_inline]] inline Lanes AddProductByDoubles(Lanes r, double a,
                                                         const SplitLanes<double>& aParts, Lanes b,
@@ -108,30 +107,25 @@ template <class Lanes, class Bits>
     using namespace by_doubles;
     Lanes ph, pl;
     ExactProduct(a, aParts, b, bParts, ph, pl);
-    // Rounded to 64 bits: pl to a multiple of 2^-63 of ph's power of two, ties to even (ph is a
-    // multiple of 2^11 of them), by adding and taking away 1.5 × 2^52 of those units. Where ph
-    // is a power of two and pl takes the product below it, the units there are halves: not
-    // decided.
-    const Lanes powerOfPh = SignedPowerOfTwo(ph);
-    const Lanes shifter = Abs(powerOfPh) * 0x1.8p-11;
-    const Lanes t = (pl + shifter) - shifter;
-    const Bits productInBinadeOfPh = ~MaskOf(ph == powerOfPh) | MaskOf(pl == 0);
-    // The exact sum r + ph + t as d + dError + (the error of e + t): the last is below 2^-50 of
-    // half d's unit, since e and t are each within a unit or two of d. The second sum needs no
-    // ordering: either |s| ≥ |e + t|, or r and ph cancelled exactly (e = 0), leaving an s and a t
-    // whose sum is exact.
+    // The exact sum r + ph + pl as d + dError + (the error of e + pl), the last below 2^-90 of
+    // d wherever the test below passes. The second sum needs no ordering: either |s| ≥ |e + pl|,
+    // or r and ph cancelled exactly (e = 0) down to below pl, and then d is so far below ph that
+    // the test fails.
     Lanes s, e;
     TwoSum(r, ph, s, e);
-    const Lanes c = e + t;
+    const Lanes c = e + pl;
     const Lanes d = s + c;
     const Lanes dError = c - (d - s);
-    // d is the answer when the sum lies closer to it than half its unit less half a unit at 64
-    // bits (2^-11 of the half unit): then the roundings to 64 bits cannot take the sum to the tie
-    // or beyond. (Below a power of two the units halve, but the tie there goes to the even d.)
-    // Compared as |dError| · 2^53 against d's power of two, both exact: a zero or subnormal d
-    // has the power zero, an infinite or NaN one a NaN error, and neither is decided.
+    // The x87 unit's sum differs from this one by the product's rounding to 64 bits, at most
+    // 2^-64 of it, and is then rounded to 64 bits itself. d is its answer when the exact sum lies
+    // closer to d than half d's unit less both: less |ph| · 2^-63 and less half a unit at 64 bits
+    // (2^-11 of the half unit). The roundings cannot then take the sum to the tie between two
+    // doubles or beyond. (Below a power of two the units halve, but the tie there goes to the
+    // even d.) Compared at 2^53 times the size, where the products are exact: a zero or
+    // subnormal d has the power zero, an infinite or NaN one an infinite or NaN error, and
+    // neither is decided.
     const Lanes powerOfD = Abs(SignedPowerOfTwo(d));
-    decided = productInBinadeOfPh & MaskOf(Abs(dError) * 0x1p53 < powerOfD * (1 - 0x1p-10)) &
+    decided = MaskOf(Abs(dError) * 0x1p53 + Abs(ph) * 0x1p-10 < powerOfD * (1 - 0x1p-10)) &
               MaskOf(kDoublesRoundToDouble);
     return d;
 }
