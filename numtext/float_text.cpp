@@ -352,20 +352,19 @@ void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view 
     }
 }
 
-// The gathered digits scaled. With the software type the usual texts, whose digits fit in 64
-// bits and are divided by at most 10^26, take one multiply with a reciprocal instead of a
-// division; the x87 unit divides by a double power of ten faster than it loads the result.
-Extended MagnitudeOf(const RealText& parsed) {
-    if (parsed.power < -kMaxScalePower) return 0;
-    const auto power = static_cast<int>(parsed.power);
+// The gathered digits scaled by 10^power, |power| ≤ kMaxScalePower. With the software type the
+// usual texts, whose digits fit in 64 bits and are divided by at most 10^26, take one multiply
+// with a reciprocal instead of a division; the x87 unit divides by a double power of ten faster
+// than it loads the result.
+Extended Scaled(const DigitGatherer& digits, int power) {
 #ifdef LU_EXTENDED_IN_SOFTWARE
-    if (parsed.digits.IsExact() && parsed.digits.Integer() != 0 && power < 0 &&
+    if (digits.IsExact() && digits.Integer() != 0 && power < 0 &&
         power >= -kLargestReciprocalPower) {
-        const BinaryParts quotient = DivideByPowerOfTen(parsed.digits.Integer(), -power);
+        const BinaryParts quotient = DivideByPowerOfTen(digits.Integer(), -power);
         return Extended::FromNormalParts(quotient.significand, quotient.exponent);
     }
 #endif
-    return ScaleByPowerOfTen(parsed.digits.Value(), power);
+    return ScaleByPowerOfTen(digits.Value(), power);
 }
 
 }  // namespace
@@ -373,7 +372,8 @@ Extended MagnitudeOf(const RealText& parsed) {
 Extended StrToFloat(std::string_view text, std::string_view separator) {
     RealText parsed;
     if (!ParseReal(text, separator, parsed)) ThrowNotAFloat(text);
-    const Extended magnitude = MagnitudeOf(parsed);
+    const Extended magnitude =
+        parsed.power < -kMaxScalePower ? 0 : Scaled(parsed.digits, static_cast<int>(parsed.power));
     const bool mayOverflow = parsed.power > 0 || !parsed.digits.IsExact();
     if (mayOverflow && IsInfinite(magnitude)) ThrowNotAFloat(text);  // beyond the extended range
     return parsed.negative ? -magnitude : magnitude;
