@@ -352,6 +352,22 @@ void WriteDigits(TextWriter& out, const DecimalDigits& digits, std::string_view 
     }
 }
 
+// The text of a real value given as zero or not, its sign and its magnitude (an extended value or
+// a double, whose digits come from their own EighteenDigits).
+template <class Magnitude>
+char* WriteNumber(char* buffer, bool isZero, bool negative, const Magnitude& magnitude,
+                  std::string_view separator) {
+    CheckSeparator(separator);
+    TextWriter out(buffer);
+    if (isZero) {
+        out.Put('0');
+        return out.End();
+    }
+    if (negative) out.Put('-');
+    WriteDigits(out, EighteenDigits(magnitude), separator);
+    return out.End();
+}
+
 // The gathered digits scaled by 10^power, |power| ≤ kMaxScalePower. With the software type the
 // usual texts, whose digits fit in 64 bits and are divided by at most 10^26, take one multiply
 // with a reciprocal instead of a division; the x87 unit divides by a double power of ten faster
@@ -380,27 +396,11 @@ Extended StrToFloat(std::string_view text, std::string_view separator) {
 }
 
 char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
-    CheckSeparator(separator);
-    TextWriter out(buffer);
-    if (value == 0) {
-        out.Put('0');
-        return out.End();
-    }
-    if (IsNegative(value)) out.Put('-');
-    WriteDigits(out, EighteenDigits(Abs(value)), separator);
-    return out.End();
+    return WriteNumber(buffer, value == 0, IsNegative(value), Abs(value), separator);
 }
 
 char* FormatDouble(char* buffer, double value, std::string_view separator) {
-    CheckSeparator(separator);
-    TextWriter out(buffer);
-    if (value == 0) {
-        out.Put('0');
-        return out.End();
-    }
-    if (std::signbit(value)) out.Put('-');
-    WriteDigits(out, EighteenDigits(std::fabs(value)), separator);
-    return out.End();
+    return WriteNumber(buffer, value == 0, std::signbit(value), std::fabs(value), separator);
 }
 
 std::string FloatToStr(Extended value, std::string_view separator) {

@@ -48,17 +48,17 @@ inline bool AllLanes(BitsPair mask) { return (mask[0] & mask[1]) != 0; }
 #endif
 
 constexpr std::uint64_t kMagnitudeBits = 0x7FFFFFFFFFFFFFFF;
-constexpr std::uint64_t kSignAndExponentBits = 0xFFF0000000000000;
+constexpr std::uint64_t kExponentBits = 0x7FF0000000000000;
 
 template <class Lanes>
 Lanes Abs(Lanes v) {
     return LanesOfBits(BitsOfLanes(v) & kMagnitudeBits);
 }
 
-// The power of two at or below |v| for a normal v, with v's sign; zero for zero.
+// The power of two at or below |v| for a normal v; zero for zero and subnormals.
 template <class Lanes>
-Lanes SignedPowerOfTwo(Lanes v) {
-    return LanesOfBits(BitsOfLanes(v) & kSignAndExponentBits);
+Lanes LeadingPowerOfTwo(Lanes v) {
+    return LanesOfBits(BitsOfLanes(v) & kExponentBits);
 }
 
 // s + e = a + b exactly (rounding to nearest, no overflow).
@@ -124,7 +124,7 @@ template <class Lanes, class Bits>
     // even d.) Compared at 2^53 times the size, where the products are exact: a zero or
     // subnormal d has the power zero, an infinite or NaN one an infinite or NaN error, and
     // neither is decided.
-    const Lanes powerOfD = Abs(SignedPowerOfTwo(d));
+    const Lanes powerOfD = LeadingPowerOfTwo(d);
     decided = MaskOf(Abs(dError) * 0x1p53 + Abs(ph) * 0x1p-10 < powerOfD * (1 - 0x1p-10)) &
               MaskOf(kDoublesRoundToDouble);
     return d;
@@ -150,7 +150,7 @@ inline double QuotientByDoubles(double a, double b, std::uint64_t& decided) {
     double ph, pl;
     ExactProduct(q, Split(q), b, Split(b), ph, pl);
     const double remainder = (a - ph) - pl;
-    const double halfUnit = Abs(SignedPowerOfTwo(q)) * 0x1p-53;
+    const double halfUnit = LeadingPowerOfTwo(q) * 0x1p-53;
     decided = MaskOf(a == 0) |
               (MaskOf(b != 0) & MaskOf(Abs(remainder) < Abs(b) * halfUnit * (1 - 0x1p-10)));
     return q;
