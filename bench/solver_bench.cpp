@@ -86,7 +86,7 @@ const std::vector<std::string>& Answers() {
 void WholeRun() {
     bench::PresetAnswers prompter(Answers());
     CountingReport report;
-    solver::RunSolve(theWorkspace, prompter, report);
+    solver::RunSolve(theWorkspace, prompter, report, numtext::NumberFormat());
     benchmark::DoNotOptimize(report.bytes);
 }
 
@@ -121,7 +121,6 @@ void PartsOfARun() {
 // run, one a line, for the console comparison.
 int main(int argc, char* argv[]) {
     numtext::SetExtendedPrecision();
-    numtext::SetDecimalSeparator(".");
     if (argc == 2 && std::string_view(argv[1]) == "answers") {
         for (const auto& answer : Answers()) std::printf("%s\n", answer.c_str());
         return 0;

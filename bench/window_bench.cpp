@@ -52,9 +52,9 @@ int main(int argc, char* argv[]) {
     numtext::SetExtendedPrecision();
     QApplication application(argc, argv);
     TForm1 form(
-        [](solver::Prompter&, solver::Report& report) {
+        [](solver::Prompter&, solver::Report& report, const numtext::NumberFormat& format) {
             bench::PresetAnswers answers(Answers());
-            solver::RunSolve(workspace, answers, report);
+            solver::RunSolve(workspace, answers, report, format);
         },
         InputBox, ShowErrorBox);
     form1 = &form;

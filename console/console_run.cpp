@@ -1,22 +1,20 @@
 #include "console/console_run.h"
 
 #include <clocale>
-#include <exception>
 #include <optional>
 
 #include "console/buffered_writer.h"
 #include "console/line_reader.h"
 #include "numtext/decimal_separator.h"
-#include "numtext/errors.h"
 #include "numtext/fpu_control.h"
-#include "solver/error_text.h"
-#include "solver/solve_run.h"
+#include "numtext/number_format.h"
+#include "solver/run_session.h"
 
 namespace console {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: lu-console [--decimal-separator C]\n"
+    "Usage: lu-console [--cells] [--decimal-separator C]\n"
     "\n"
     "Solves one linear system A x = b by LU factorisation with partial pivoting.\n"
     "Reads the answers to the prompts from standard input, one line per prompt: the order n\n"
@@ -25,29 +23,45 @@ constexpr std::string_view kUsage =
     "input every further prompt counts as cancelled. When standard input is a terminal, each\n"
     "prompt is shown on standard error.\n"
     "\n"
+    "  --cells                read the answers as cells separated by spaces, tabs and line\n"
+    "                         breaks instead of one a line, so that a matrix file or a\n"
+    "                         spreadsheet copy works as it is: lu-console --cells < system.txt\n"
     "  --decimal-separator C  read and write reals with the character C as decimal separator\n"
     "                         (default: the separator of the user's locale, LC_NUMERIC)\n"
     "  --help                 show this text\n"
+    "  --version              show the version and the licence\n"
     "\n"
     "Exit status: 0 when the run ended with the roots or \"Matriz Singular\", 1 when an error\n"
     "ended it (the message is the last line on standard error), 2 for a usage error, 3 when\n"
     "standard input could not be read or standard output could not be written.\n";
 
-class StreamPrompter : public solver::Prompter {
-  public:
-    StreamPrompter(LineReader& in, BufferedWriter& out, ByteSink& err, bool interactive)
-        : in_(in), out_(out), err_(err), interactive_(interactive) {}
+constexpr std::string_view kVersion =
+    "lu-console " LU_VERSION_TEXT
+    "\n"
+    "Copyright (c) 2026 the Lu authors\n"
+    "MIT licence: you may use, copy, change and pass on this program freely; it comes with\n"
+    "no warranty. The full text is in the LICENSE file that comes with it.\n";
 
-    std::string InputBox(std::string_view caption, std::string_view prompt,
-                         std::string_view defaultText) override {
-        if (interactive_) ShowPrompt(caption, prompt);
-        std::string line;
-        if (!in_.ReadLine(line)) return std::string(defaultText);
-        return line;
+// The run's window on streams: the report to standard output, each prompt answered by the next
+// line (or cell) of standard input.
+class StreamWindow : public solver::RunWindow {
+  public:
+    StreamWindow(LineReader& in, BufferedWriter& out, ByteSink& err, bool interactive, bool cells)
+        : in_(in), out_(out), err_(err), interactive_(interactive), cells_(cells) {}
+
+    void ShowLines(std::string_view lines) override { out_.Append(lines); }
+
+    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                    std::string_view defaultText) override {
+        if (interactive_) ShowPromptText(caption, prompt);
+        std::string answer;
+        const bool read = cells_ ? in_.ReadCell(answer) : in_.ReadLine(answer);
+        if (!read) return {std::string(defaultText)};
+        return {std::move(answer)};
     }
 
   private:
-    void ShowPrompt(std::string_view caption, std::string_view prompt) {
+    void ShowPromptText(std::string_view caption, std::string_view prompt) {
         out_.Flush();
         std::string shown(caption);
         if (!prompt.empty()) shown.append(" ").append(prompt);
@@ -59,22 +73,13 @@ class StreamPrompter : public solver::Prompter {
     BufferedWriter& out_;
     ByteSink& err_;
     bool interactive_;
-};
-
-class StreamReport : public solver::Report {
-  public:
-    explicit StreamReport(BufferedWriter& out) : out_(out) {}
-    void AddLine(std::string_view text) override {
-        out_.Append(text);
-        out_.Append('\n');
-    }
-
-  private:
-    BufferedWriter& out_;
+    bool cells_;
 };
 
 struct Options {
     bool help = false;
+    bool version = false;
+    bool cells = false;                    // answers are whitespace-separated cells, not lines
     std::optional<std::string> separator;  // from --decimal-separator
 };
 
@@ -90,6 +95,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
         const auto argument = arguments[i];
         if (argument == "--help") {
             parsed.options.help = true;
+        } else if (argument == "--version") {
+            parsed.options.version = true;
+        } else if (argument == "--cells") {
+            parsed.options.cells = true;
         } else if (argument == "--decimal-separator" && i + 1 < arguments.size()) {
             const std::string separator(arguments[++i]);
             if (!numtext::IsSingleCharacter(separator)) {
@@ -110,24 +119,19 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
 int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, Streams streams,
                    BufferedWriter& out) {
     numtext::SetExtendedPrecision();
-    numtext::SetDecimalSeparator(options.separator.value_or(DecimalSeparatorFromLocale()));
+    const numtext::NumberFormat format(options.separator.value_or(DecimalSeparatorFromLocale()));
     LineReader in(streams.in);
-    StreamPrompter prompter(in, out, streams.err, streams.interactive);
-    StreamReport report(out);
-    std::optional<std::string> error;
+    StreamWindow window(in, out, streams.err, streams.interactive, options.cells);
+    solver::RunOutcome outcome;
     try {
-        solver::RunSolve(workspace, prompter, report);
+        outcome = solver::RunSession(window).Run(solver::SolveRunOn(workspace), format);
     } catch (const StreamFailure&) {
         out.Flush();  // the lines before a failed read are kept; a failed write wrote nothing more
         throw;
-    } catch (const numtext::Exception& e) {
-        error = e.Message();
-    } catch (const std::exception& e) {
-        error = e.what();
     }
     out.Flush();  // every line written before an error comes before its message
-    if (!error) return kExitNormal;
-    WriteAll(streams.err, solver::DisplayedErrorText(*error) + '\n');
+    if (outcome.completed) return kExitNormal;
+    WriteAll(streams.err, outcome.errorText + '\n');
     return kExitRunError;
 }
 
@@ -138,8 +142,8 @@ int RunWithArguments(std::span<const std::string_view> arguments,
         WriteAll(streams.err, parsed.error);
         return kExitUsage;
     }
-    if (parsed.options.help) {
-        out.Append(kUsage);
+    if (parsed.options.help || parsed.options.version) {
+        out.Append(parsed.options.help ? kUsage : kVersion);
         out.Flush();
         return kExitNormal;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Answer lines read from bytes with bounded memory, as the prompt dialog would hold them.
+// Answers read from bytes with bounded memory, one a line or one a cell, as the prompt dialog
+// would hold them.
 
 #include <array>
 #include <cstddef>
@@ -9,14 +10,6 @@
 
 namespace console {
 
-// What the prompt dialog's edit box holds: at most 255 UTF-16 units.
-inline constexpr std::size_t kDialogMaxLength = 255;
-
-// The answer line cut to kDialogMaxLength UTF-16 units, at a character boundary. A well-formed
-// UTF-8 character counts one unit, or two beyond U+FFFF; any other byte counts one, as the
-// replacement character a decoder would make of it.
-std::string CutToDialogLength(std::string line);
-
 class LineReader {
   public:
     explicit LineReader(ByteSource& source) : source_(source) {}
@@ -24,6 +17,9 @@ class LineReader {
     // The next line without its line feed, a carriage return that ends it dropped, cut to what
     // the dialog holds; false at the end of input. Throws StreamFailure when a read fails.
     bool ReadLine(std::string& line);
+    // The next cell: a run of bytes other than space, tab, carriage return and line feed, cut to
+    // what the dialog holds; false at the end of input. Throws StreamFailure when a read fails.
+    bool ReadCell(std::string& cell);
 
   private:
     // Refills the buffer; false at the end of input, which is then final.

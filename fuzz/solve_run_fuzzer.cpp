@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedAnswers answers(data);
     EntryWatchingReport report;
     try {
-        solver::RunSolve(workspace, answers, report);
+        solver::RunSolve(workspace, answers, report, numtext::NumberFormat());
     } catch (const numtext::Exception& e) {
         if (!IsExpectedMessage(e.Message(), answers.lastAnswer)) std::abort();
     }

@@ -1,22 +1,11 @@
 #include "numtext/decimal_separator.h"
 
-#include <cstring>
-#include <stdexcept>
-
 namespace numtext {
 namespace {
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
-
-void SetDecimalSeparator(std::string_view separator) {
-    if (!IsSingleCharacter(separator)) {
-        throw std::invalid_argument("the decimal separator must be one character");
-    }
-    std::memcpy(detail::separatorBytes, separator.data(), separator.size());
-    detail::separatorLength = separator.size();
-}
 
 bool IsSingleCharacter(std::string_view text) {
     std::size_t count = 0;

@@ -395,6 +395,15 @@ Extended StrToFloat(std::string_view text, std::string_view separator) {
     return parsed.negative ? -magnitude : magnitude;
 }
 
+Extended StrToFloat(std::string_view typed, const NumberFormat& format) {
+    if (!format.HasTextStep()) return StrToFloat(typed, format.Separator());
+    try {
+        return StrToFloat(format.Stepped(typed), format.Separator());
+    } catch (const EConvertError&) {
+        ThrowNotAFloat(typed);
+    }
+}
+
 char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
     return WriteNumber(buffer, value == 0, IsNegative(value), Abs(value), separator);
 }

@@ -7,25 +7,29 @@
 
 #include "numtext/decimal_separator.h"
 #include "numtext/extended.h"
+#include "numtext/number_format.h"
 
 namespace numtext {
 
 // Leading spaces, an optional sign, digits with an optional decimal separator and fraction
 // digits, an optional exponent, trailing spaces. The result is extended; storing it into a double
 // is the caller's step. Throws EConvertError for any other text and beyond the extended range.
-Extended StrToFloat(std::string_view text, std::string_view separator = DecimalSeparator());
+Extended StrToFloat(std::string_view text, std::string_view separator);
+// A typed real as the platform reads it: the format's text step first, then the text read with
+// the format's separator. The error message quotes the text as typed.
+Extended StrToFloat(std::string_view typed, const NumberFormat& format);
 
 // At most 15 significant digits, fixed notation from 0.0001 up to below 1E15, else scientific.
-std::string FloatToStr(Extended value, std::string_view separator = DecimalSeparator());
+std::string FloatToStr(Extended value, std::string_view separator);
 
 // Room for the longest text FloatToStr can produce.
 inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes;
 
 // FloatToStr's text written from out on, which must have room for kMaxFloatTextLength
 // characters; returns the end of the text.
-char* FormatFloat(char* out, Extended value, std::string_view separator = DecimalSeparator());
+char* FormatFloat(char* out, Extended value, std::string_view separator);
 // The same text for a double, the value of every report field, in integer arithmetic only.
-char* FormatDouble(char* out, double value, std::string_view separator = DecimalSeparator());
+char* FormatDouble(char* out, double value, std::string_view separator);
 
 // floor(log10(2^e)), exact for −680 ≤ e ≤ 680; beyond, out to the extended range, it may be one
 // too low (e > 0) or one too high (e < 0). The estimate the digits of FloatToStr start from.

@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QShortcut>
 
-#include "solver/error_text.h"
-
 QString ApplicationTitle(const QString& executableFileName) {
     const QString name = executableFileName.section(QLatin1Char('.'), 0, 0);
     return name.left(1) + name.mid(1).toLower();
@@ -32,16 +30,13 @@ void AddCopyShortcut(QMessageBox& box) {
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& message) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, ApplicationTitle(),
-        QString::fromStdString(solver::DisplayedErrorText(message)), QMessageBox::Ok, owner);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ApplicationTitle(),
+                                             QString::fromStdString(text), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);  // typed text is shown as typed, never as markup
     box->setWindowModality(Qt::ApplicationModal);
     AddCopyShortcut(*box);
     return box;
 }
 
-void ShowErrorBox(QWidget* owner, const std::string& message) {
-    MakeErrorBox(owner, message)->exec();
-}
+void ShowErrorBox(QWidget* owner, const std::string& text) { MakeErrorBox(owner, text)->exec(); }

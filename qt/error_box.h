@@ -13,9 +13,9 @@ QString ApplicationTitle(const QString& executableFileName);
 // The application title of this process.
 QString ApplicationTitle();
 
-// The box for message: caption the application title, text with the closing full stop;
-// Ctrl+C copies caption and text.
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& message);
+// The box for the text of an error: caption the application title; Ctrl+C copies caption and
+// text.
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const std::string& text);
 
 // Shows the box modally and returns when the user has closed it.
-void ShowErrorBox(QWidget* owner, const std::string& message);
+void ShowErrorBox(QWidget* owner, const std::string& text);

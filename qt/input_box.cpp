@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "qt/answer_edit.h"
 #include "qt/enter_keys.h"
 #include "qt/program_font.h"
+#include "solver/answers.h"
+#include "solver/window_layout.h"
 
 namespace {
 
@@ -17,24 +20,11 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Dialog units: a horizontal unit is a quarter of the font's average letter width, a vertical
-// unit an eighth of its line height; scaled values round halves away from zero.
-class DialogUnits {
-  public:
-    explicit DialogUnits(const QFontMetrics& metrics)
-        : averageWidth_(metrics.horizontalAdvance(QStringLiteral(
-                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                        52),
-          lineHeight_(metrics.height()) {}
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
-    int X(int units) const { return (units * averageWidth_ + 2) / 4; }
-    int Y(int units) const { return (units * lineHeight_ + 4) / 8; }
-    int LineHeight() const { return lineHeight_; }
-
-  private:
-    int averageWidth_;
-    int lineHeight_;
-};
+QRect ToQRect(const solver::layout::Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 }  // namespace
 
@@ -44,7 +34,7 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       Prompt(new QLabel(prompt, this)),
-      Edit(new QLineEdit(defaultText, this)),
+      Edit(new AnswerEdit(defaultText, this)),
       OkButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
     setWindowTitle(caption);
@@ -53,7 +43,8 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     Prompt->setWordWrap(true);
     Prompt->setTextFormat(Qt::PlainText);
     Prompt->setBuddy(Edit);  // "&" in the prompt marks the access key of the edit box
-    Edit->setMaxLength(kMaxLength);
+    Edit->setMaxLength(static_cast<int>(solver::kMaxAnswerLength));
+    connect(Edit, &AnswerEdit::blockPasted, this, &TInputBoxDialog::AcceptBlock);
     Edit->selectAll();
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -68,23 +59,28 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
 
 QString TInputBoxDialog::Text() const { return Edit->text(); }
 
+void TInputBoxDialog::AcceptBlock(const QString& block) {
+    pastedBlock_ = block;
+    closedByABlock_ = true;
+    accept();
+}
+
 void TInputBoxDialog::LayOut() {
     const QFontMetrics metrics(font());
-    const DialogUnits du(metrics);
-    const int left = du.X(8);
-    const QRect promptBounds = metrics.boundingRect(
-        QRect(0, 0, du.X(164), 0), Qt::TextWordWrap | Qt::TextShowMnemonic, Prompt->text());
-    const int promptHeight = std::max(promptBounds.height(), du.LineHeight());
-    Prompt->setGeometry(left, du.Y(8), promptBounds.width(), promptHeight);
-
-    const int editTop = du.Y(8) + promptHeight + 5;
-    const int editHeight = du.LineHeight() + 8;
-    Edit->setGeometry(left, editTop, du.X(164), editHeight);
-
-    const int buttonTop = editTop + editHeight + 15;
-    OkButton->setGeometry(du.X(38), buttonTop, du.X(50), du.Y(14));
-    CancelButton->setGeometry(du.X(92), buttonTop, du.X(50), du.Y(14));
-    setFixedSize(du.X(180), buttonTop + du.Y(14) + 13);
+    const solver::layout::DialogUnits units(
+        metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+        metrics.height());
+    const QRect promptBounds =
+        metrics.boundingRect(QRect(0, 0, solver::layout::PromptWidth(units), 0),
+                             Qt::TextWordWrap | Qt::TextShowMnemonic, Prompt->text());
+    const solver::layout::InputBoxLayout place =
+        solver::layout::InputBoxLayoutFor(units, {promptBounds.width(), promptBounds.height()});
+    Prompt->setGeometry(ToQRect(place.prompt));
+    Edit->setGeometry(ToQRect(place.edit));
+    OkButton->setGeometry(ToQRect(place.ok));
+    CancelButton->setGeometry(ToQRect(place.cancel));
+    setFixedSize(place.client.width, place.client.height);
 }
 
 void TInputBoxDialog::PlaceOnOwnersScreen(QWidget* owner) {
@@ -97,12 +93,13 @@ void TInputBoxDialog::PlaceOnOwnersScreen(QWidget* owner) {
     move(std::max(x, desktopOrigin.x()), std::max(y, desktopOrigin.y()));
 }
 
-std::string InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
-                     std::string_view defaultText) {
+solver::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
+                              std::string_view defaultText) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     TInputBoxDialog dialog(owner, ToQString(caption), ToQString(prompt), ToQString(defaultText));
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // Back to where the user was; the window's focused control gets the focus again.
     if (previouslyActive) previouslyActive->activateWindow();
-    return confirmed ? dialog.Text().toStdString() : std::string(defaultText);
+    if (dialog.WasClosedByABlock()) return {ToUtf8(dialog.PastedBlock()), true};
+    return {confirmed ? ToUtf8(dialog.Text()) : std::string(defaultText)};
 }

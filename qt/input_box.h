@@ -5,31 +5,40 @@
 #include <string>
 #include <string_view>
 
+#include "solver/run_session.h"
+
+class AnswerEdit;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // Prompt text, edit box and the buttons "OK" and "Cancel", laid out in dialog units of its font.
+// A block of answers pasted into the edit box closes it as OK does, with the block as answer.
 class TInputBoxDialog : public QDialog {
     Q_OBJECT
   public:
-    static constexpr int kMaxLength = 255;
-
     TInputBoxDialog(QWidget* owner, const QString& caption, const QString& prompt,
                     const QString& defaultText);
 
     QString Text() const;
+    // The block pasted, when a block closed the dialog.
+    const QString& PastedBlock() const { return pastedBlock_; }
+    bool WasClosedByABlock() const { return closedByABlock_; }
+
     QLabel* Prompt;
-    QLineEdit* Edit;
+    AnswerEdit* Edit;
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
   private:
     void LayOut();
     void PlaceOnOwnersScreen(QWidget* owner);
+    void AcceptBlock(const QString& block);
+
+    QString pastedBlock_;
+    bool closedByABlock_ = false;
 };
 
 // Shows the dialog modally; the text as typed after "OK" or Enter, defaultText after "Cancel",
-// Esc or closing.
-std::string InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
-                     std::string_view defaultText);
+// Esc or closing, or the block of answers pasted into it.
+solver::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
+                              std::string_view defaultText);

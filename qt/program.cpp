@@ -6,7 +6,7 @@
 #include "numtext/fpu_control.h"
 #include "qt/error_box.h"
 #include "qt/input_box.h"
-#include "solver/solve_run.h"
+#include "solver/run_session.h"
 
 namespace {
 
@@ -22,13 +22,8 @@ QIcon ProgramIcon() {
 }  // namespace
 
 std::unique_ptr<TForm1> CreateMainWindow() {
-    ReadDecimalSeparatorFromLocale();
     QApplication::setWindowIcon(ProgramIcon());
-    return std::make_unique<TForm1>(
-        [](solver::Prompter& prompter, solver::Report& report) {
-            solver::RunSolve(workspace, prompter, report);
-        },
-        InputBox, ShowErrorBox);
+    return std::make_unique<TForm1>(solver::SolveRunOn(workspace), InputBox, ShowErrorBox);
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {

@@ -3,11 +3,11 @@
 
 #include <QWidget>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "solver/dialogs.h"
+#include "numtext/number_format.h"
+#include "solver/run_session.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,22 +15,24 @@ class QPushButton;
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    // The solve run that "Executar" starts, given the prompt dialog and the report to use.
-    using RunFunction = std::function<void(solver::Prompter&, solver::Report&)>;
-    // Shows a prompt dialog owned by owner; returns the text as typed, or defaultText when
-    // cancelled.
+    // Shows a prompt dialog owned by owner; returns the text as typed, defaultText when
+    // cancelled, or a block pasted into it.
     using PromptFunction =
-        std::function<std::string(QWidget* owner, std::string_view caption, std::string_view prompt,
-                                  std::string_view defaultText)>;
-    // Shows the message of an error that ended a run; returns when the user has closed it.
-    using ErrorDisplay = std::function<void(QWidget* owner, const std::string& message)>;
+        std::function<solver::DialogAnswer(QWidget* owner, std::string_view caption,
+                                           std::string_view prompt, std::string_view defaultText)>;
+    // Shows the text of an error that ended a run; returns when the user has closed it.
+    using ErrorDisplay = std::function<void(QWidget* owner, const std::string& text)>;
 
-    TForm1(RunFunction run, PromptFunction prompt, ErrorDisplay showError);
+    // "Executar" starts run, in the number format of the user's locale.
+    TForm1(solver::RunFunction run, PromptFunction prompt, ErrorDisplay showError);
 
     // Appends text as a line of its own at the end of Memo1, with the caret after it.
     void AddLine(std::string_view text);
-    // The same as AddLine for each of the lines in turn, with one change of Memo1.
-    void AddLines(std::span<const std::string> lines);
+    // The same as AddLine for each of the lines (each ended by '\n') in turn, with one change
+    // of Memo1.
+    void AddLines(std::string_view lines);
+    // The number format the next run reads and writes its reals in.
+    const numtext::NumberFormat& Format() const { return format_; }
 
     QPlainTextEdit* Memo1;
     QPushButton* Button1;
@@ -46,10 +48,11 @@ class TForm1 : public QWidget {
   private:
     void LayOut();
 
-    RunFunction run_;
+    solver::RunFunction run_;
     PromptFunction prompt_;
     ErrorDisplay showError_;
+    numtext::NumberFormat format_;
 };
 
-// The decimal separator of the user's locale, held where the number texts read it.
-void ReadDecimalSeparatorFromLocale();
+// The number format of the user's locale: its decimal separator.
+numtext::NumberFormat NumberFormatFromLocale();

@@ -23,15 +23,16 @@ void EnterOrder(SolverWorkspace& ws, Prompter& prompter, Report& report) {
 
 }  // namespace
 
-void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report,
+                       const numtext::NumberFormat& format) {
     EnterOrder(ws, prompter, report);
     report.AddLine(kMatrixLine);
-    LineBuilder prompt;
+    LineBuilder prompt(format.Separator());
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
             prompt.Start().Text("a[").Integer(i).Text(",").Integer(j).Text("]");
             const std::string answer = prompter.InputBox(kCoefficientCaption, prompt.View(), "");
-            numtext::StoreReal(ws.A[i][j], numtext::StrToFloat(answer));
+            numtext::StoreReal(ws.A[i][j], numtext::StrToFloat(answer, format));
         }
         ws.RowOrder[i] = i;
         report.AddLine(" ");
@@ -39,8 +40,9 @@ void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report) 
     std::memcpy(ws.EnteredA, ws.A, sizeof ws.A);
 }
 
-void ListEnteredMatrix(const SolverWorkspace& ws, Report& report) {
-    LineBuilder line;
+void ListEnteredMatrix(const SolverWorkspace& ws, Report& report,
+                       const numtext::NumberFormat& format) {
+    LineBuilder line(format.Separator());
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
             report.AddLine(

@@ -1,6 +1,7 @@
 #pragma once
 // The order prompt, the matrix entry and the listing of the matrix as entered.
 
+#include "numtext/number_format.h"
 #include "solver/dialogs.h"
 #include "solver/workspace.h"
 
@@ -8,8 +9,10 @@ namespace solver {
 
 // Asks for N until 0 < N < 51, then for every coefficient row by row; writes N, A, RowOrder
 // and the copy EnteredA.
-void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report);
+void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report,
+                       const numtext::NumberFormat& format);
 
-void ListEnteredMatrix(const SolverWorkspace& ws, Report& report);
+void ListEnteredMatrix(const SolverWorkspace& ws, Report& report,
+                       const numtext::NumberFormat& format);
 
 }  // namespace solver

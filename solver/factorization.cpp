@@ -50,9 +50,9 @@ void FactorizeLU(SolverWorkspace& ws) {
     } while (ExceedsPivotTolerance(ws.PivotMax) && c < ws.N);
 }
 
-void ListFactors(const SolverWorkspace& ws, Report& report) {
+void ListFactors(const SolverWorkspace& ws, Report& report, const numtext::NumberFormat& format) {
     report.AddLine("Matrizes L e U");
-    LineBuilder line;
+    LineBuilder line(format.Separator());
     for (int i = 1; i <= ws.N; ++i) {
         for (int c = 1; c < i; ++c) {
             report.AddLine("1");

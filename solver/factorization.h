@@ -2,6 +2,7 @@
 // LU factorisation in place with partial pivoting by rows, its listing and its verdict.
 
 #include "numtext/extended.h"
+#include "numtext/number_format.h"
 #include "solver/dialogs.h"
 #include "solver/workspace.h"
 
@@ -22,7 +23,7 @@ inline bool ExceedsPivotTolerance(double magnitude) {
 void FactorizeLU(SolverWorkspace& ws);
 
 // The "Matrizes L e U" listing.
-void ListFactors(const SolverWorkspace& ws, Report& report);
+void ListFactors(const SolverWorkspace& ws, Report& report, const numtext::NumberFormat& format);
 
 // True when the last pivot chosen or the last diagonal element of U does not exceed the tolerance.
 bool IsSingular(const SolverWorkspace& ws);

@@ -14,6 +14,9 @@ namespace solver {
 
 class LineBuilder {
   public:
+    // Reals are written with this decimal separator.
+    explicit LineBuilder(std::string_view separator) : separator_(separator) {}
+
     LineBuilder& Start() {
         end_ = text_;
         return *this;
@@ -24,7 +27,7 @@ class LineBuilder {
         return *this;
     }
     LineBuilder& Real(double value) {
-        end_ = numtext::FormatDouble(Room(numtext::kMaxFloatTextLength), value);
+        end_ = numtext::FormatDouble(Room(numtext::kMaxFloatTextLength), value, separator_);
         return *this;
     }
     LineBuilder& Integer(std::int32_t value) {
@@ -43,6 +46,7 @@ class LineBuilder {
         return end_;
     }
 
+    std::string_view separator_;
     char text_[kCapacity];
     char* end_ = text_;
 };

@@ -13,14 +13,15 @@ namespace {
 constexpr std::string_view kAnotherVectorCaption = "Outro vetor B";
 constexpr std::string_view kAnotherVectorPrompt = "Resolver para outro vetor B? (SIM/NAO)";
 
-void SolveRightHandSide(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+void SolveRightHandSide(SolverWorkspace& ws, Prompter& prompter, Report& report,
+                        const numtext::NumberFormat& format) {
     report.AddLine(" Forneca o Vetor B ");
-    EnterRightHandSide(ws, prompter);
+    EnterRightHandSide(ws, prompter, format);
     ReorderRightHandSide(ws);
-    ListRightHandSide(ws, report);
+    ListRightHandSide(ws, report, format);
     SolveForward(ws);
     SolveBack(ws);
-    ListRoots(ws, report);
+    ListRoots(ws, report, format);
 }
 
 // The upper case of an ASCII letter; the locale's case rules (a Turkish i) play no part.
@@ -38,21 +39,22 @@ bool AnotherRightHandSideWanted(Prompter& prompter) {
 
 }  // namespace
 
-void RunSolve(SolverWorkspace& ws, Prompter& prompter, Report& report) {
+void RunSolve(SolverWorkspace& ws, Prompter& prompter, Report& report,
+              const numtext::NumberFormat& format) {
     report.AddLine("Resolucao de sistemas lineares por Fatoracao LU");
-    EnterCoefficients(ws, prompter, report);
+    EnterCoefficients(ws, prompter, report, format);
     report.AddLine("Resolucao de sistemas lineares pela Fatoracao LU");
     report.AddLine(" Matriz fornecida ");
-    ListEnteredMatrix(ws, report);
+    ListEnteredMatrix(ws, report, format);
 
     FactorizeLU(ws);
-    if (ExceedsPivotTolerance(ws.PivotMax)) ListFactors(ws, report);
+    if (ExceedsPivotTolerance(ws.PivotMax)) ListFactors(ws, report, format);
     if (IsSingular(ws)) {
         report.AddLine("Matriz Singular");
         return;
     }
     do {
-        SolveRightHandSide(ws, prompter, report);
+        SolveRightHandSide(ws, prompter, report, format);
     } while (AnotherRightHandSideWanted(prompter));
 }
 

@@ -17,8 +17,8 @@ constexpr std::string_view kRightHandSideCaption = "b[i]";
 // Forward substitution rows whose sums run side by side, so that their roundings overlap.
 constexpr int kRowsSideBySide = 4;
 
-void ListVector(const double* vector, int n, Report& report) {
-    LineBuilder line;
+void ListVector(const double* vector, int n, Report& report, std::string_view separator) {
+    LineBuilder line(separator);
     for (int i = 1; i <= n; ++i) report.AddLine(line.Start().Real(vector[i]).Text("  ").View());
 }
 
@@ -58,9 +58,11 @@ bool SolveForwardSideBySide(SolverWorkspace& ws, int first) {
 
 }  // namespace
 
-void EnterRightHandSide(SolverWorkspace& ws, Prompter& prompter) {
+void EnterRightHandSide(SolverWorkspace& ws, Prompter& prompter,
+                        const numtext::NumberFormat& format) {
     for (int i = 1; i <= ws.N; ++i) {
-        StoreReal(ws.B[i], numtext::StrToFloat(prompter.InputBox(kRightHandSideCaption, "", "")));
+        StoreReal(ws.B[i],
+                  numtext::StrToFloat(prompter.InputBox(kRightHandSideCaption, "", ""), format));
     }
 }
 
@@ -68,12 +70,13 @@ void ReorderRightHandSide(SolverWorkspace& ws) {
     for (int i = 1; i <= ws.N; ++i) ws.ReorderedB[i] = ws.B[ws.RowOrder[i]];
 }
 
-void ListRightHandSide(const SolverWorkspace& ws, Report& report) {
+void ListRightHandSide(const SolverWorkspace& ws, Report& report,
+                       const numtext::NumberFormat& format) {
     report.AddLine(" Vetor B na Ordem Inicial");
-    ListVector(ws.B, ws.N, report);
+    ListVector(ws.B, ws.N, report, format.Separator());
     report.AddLine(" ");
     report.AddLine(" Vetor B Reordenado");
-    ListVector(ws.ReorderedB, ws.N, report);
+    ListVector(ws.ReorderedB, ws.N, report, format.Separator());
     report.AddLine("  ");
 }
 
@@ -95,9 +98,9 @@ void SolveBack(SolverWorkspace& ws) {
     }
 }
 
-void ListRoots(const SolverWorkspace& ws, Report& report) {
+void ListRoots(const SolverWorkspace& ws, Report& report, const numtext::NumberFormat& format) {
     report.AddLine("Raizes Calculadas");
-    LineBuilder line;
+    LineBuilder line(format.Separator());
     for (int j = 1; j <= ws.N; ++j) {
         report.AddLine(
             line.Start().Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").View());

@@ -2,20 +2,19 @@
 
 #include <emscripten.h>
 
-#include <optional>
-#include <string>
-
 #include "numtext/decimal_separator.h"
-#include "numtext/errors.h"
 #include "numtext/fpu_control.h"
-#include "solver/error_text.h"
-#include "solver/solve_run.h"
+#include "numtext/number_format.h"
+#include "solver/run_session.h"
 #include "web/page_dialogs.h"
 
 namespace {
 
 // The one workspace of the page: zero at start, never cleared.
 solver::SolverWorkspace workspace;
+
+// The number format of the browser's first language.
+numtext::NumberFormat format;
 
 }  // namespace
 
@@ -24,21 +23,15 @@ extern "C" {
 // The solve run of "Executar". Its prompts suspend it, so the page calls it asynchronously.
 EMSCRIPTEN_KEEPALIVE void Button2Click() {
     numtext::SetExtendedPrecision();
-    web::PageReport report;
-    web::PagePrompter prompter(report);
-    std::optional<std::string> error;
-    try {
-        solver::RunSolve(workspace, prompter, report);
-    } catch (const numtext::Exception& e) {
-        error = e.Message();
-    }
-    report.Flush();  // the report keeps every line written before an error
-    if (error) web::ShowErrorBox(solver::DisplayedErrorText(*error));
+    web::PageWindow window;
+    const solver::RunOutcome outcome =
+        solver::RunSession(window).Run(solver::SolveRunOn(workspace), format);
+    if (!outcome.completed) web::ShowErrorBox(outcome.errorText);
 }
 
-// The decimal separator for the browser's language, given its decimal separator setting.
+// The number format for the browser's language, given its decimal separator setting.
 EMSCRIPTEN_KEEPALIVE void SetDecimalSeparatorFromLocale(const char* setting) {
-    numtext::SetDecimalSeparator(numtext::SeparatorFromLocaleSetting(setting));
+    format = numtext::NumberFormat(numtext::SeparatorFromLocaleSetting(setting));
 }
 
 }  // extern "C"

@@ -39,28 +39,18 @@ EM_ASYNC_JS(void, PageShowError, (const char* message, std::size_t length), {
 
 namespace web {
 
-void PageReport::AddLine(std::string_view text) {
-    pending_ += text;
-    pending_ += '\n';
-}
+void PageWindow::ShowLines(std::string_view lines) { PageAddLines(lines.data(), lines.size()); }
 
-void PageReport::Flush() {
-    if (pending_.empty()) return;
-    PageAddLines(pending_.data(), pending_.size());
-    pending_.clear();
-}
-
-std::string PagePrompter::InputBox(std::string_view caption, std::string_view prompt,
-                                   std::string_view defaultText) {
-    report_.Flush();
+solver::DialogAnswer PageWindow::ShowPrompt(std::string_view caption, std::string_view prompt,
+                                            std::string_view defaultText) {
     std::size_t length = 0;
     const std::unique_ptr<char, decltype(&std::free)> answer(
         PageInputBox(std::string(caption).c_str(), std::string(prompt).c_str(), defaultText.data(),
                      defaultText.size(), &length),
         &std::free);
-    return {answer.get(), length};
+    return {std::string(answer.get(), length)};
 }
 
-void ShowErrorBox(const std::string& message) { PageShowError(message.data(), message.size()); }
+void ShowErrorBox(const std::string& text) { PageShowError(text.data(), text.size()); }
 
 }  // namespace web

@@ -1,19 +1,15 @@
 #include "win32/appended_lines.h"
 
+#include "solver/appended_text.h"
 #include "win32/wide_text.h"
 
-std::wstring AppendedLines(bool textEndsWithLineBreak, std::span<const std::string> lines) {
-    constexpr std::wstring_view kLineBreak = L"\r\n";
-    std::wstring appended;
-    for (const std::string& line : lines) {
-        if (textEndsWithLineBreak) {
-            appended += ToWide(line);
-            appended += kLineBreak;
-        } else {
-            appended += kLineBreak;
-            appended += ToWide(line);
-            textEndsWithLineBreak = line.empty();
-        }
+std::wstring AppendedLines(bool textEndsWithLineBreak, std::string_view lines) {
+    const std::wstring appended = ToWide(solver::AppendedText(textEndsWithLineBreak, lines));
+    std::wstring withCrLf;
+    withCrLf.reserve(appended.size() + appended.size() / 8);
+    for (wchar_t c : appended) {
+        if (c == L'\n') withCrLf += L'\r';
+        withCrLf += c;
     }
-    return appended;
+    return withCrLf;
 }

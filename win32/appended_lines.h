@@ -1,9 +1,9 @@
 #pragma once
-// What AddLine appends to the report area's text for a batch of lines.
+// What AddLine appends to the report area's text for a batch of lines, in the control's text.
 
-#include <span>
 #include <string>
+#include <string_view>
 
-// The text to append after the current text for each line in turn: the line and a line break
-// while the text ends with a line break (or is empty), else a line break and the line.
-std::wstring AppendedLines(bool textEndsWithLineBreak, std::span<const std::string> lines);
+// The text to append for lines, each ended by '\n' (see solver::AppendedText), as UTF-16 with
+// the control's CR LF line breaks.
+std::wstring AppendedLines(bool textEndsWithLineBreak, std::string_view lines);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "solver/error_text.h"
 #include "win32/wide_text.h"
 
 std::wstring ApplicationTitle(std::wstring_view executableFileName) {
@@ -24,7 +23,6 @@ std::wstring ApplicationTitle() {
     return ApplicationTitle(fullPath.substr(fullPath.find_last_of(L"\\/") + 1));
 }
 
-void ShowErrorBox(HWND owner, const std::string& message) {
-    MessageBoxW(owner, ToWide(solver::DisplayedErrorText(message)).c_str(),
-                ApplicationTitle().c_str(), MB_ICONERROR | MB_OK);
+void ShowErrorBox(HWND owner, const std::string& text) {
+    MessageBoxW(owner, ToWide(text).c_str(), ApplicationTitle().c_str(), MB_ICONERROR | MB_OK);
 }

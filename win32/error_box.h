@@ -12,6 +12,6 @@ std::wstring ApplicationTitle(std::wstring_view executableFileName);
 // The title from this program's own file name.
 std::wstring ApplicationTitle();
 
-// Shows the message (UTF-8) with the error icon and one OK button, owned by owner; returns when
+// Shows the text (UTF-8) with the error icon and one OK button, owned by owner; returns when
 // the user has closed it.
-void ShowErrorBox(HWND owner, const std::string& message);
+void ShowErrorBox(HWND owner, const std::string& text);

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "win32/layout.h"
+#include "solver/answers.h"
+#include "solver/window_layout.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -89,12 +90,12 @@ struct InputBoxState {
     bool closed = false;
 };
 
-void MoveControl(HWND dialog, int id, const layout::Rect& place) {
+void MoveControl(HWND dialog, int id, const solver::layout::Rect& place) {
     MoveWindow(GetDlgItem(dialog, id), place.left, place.top, place.width, place.height, FALSE);
 }
 
 // The prompt's size as drawn: wrapped at word boundaries within its widest, "&" as access key.
-layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int widest) {
+solver::layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int widest) {
     if (prompt.empty()) return {0, 0};
     RECT bounds{0, 0, widest, 0};
     DrawTextW(dc, prompt.c_str(), static_cast<int>(prompt.size()), &bounds,
@@ -102,7 +103,7 @@ layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int widest) {
     return {static_cast<int>(bounds.right), static_cast<int>(bounds.bottom)};
 }
 
-layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& prompt) {
+solver::layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& prompt) {
     constexpr std::wstring_view kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     HDC dc = GetDC(dialog);
     const HGDIOBJ previousFont =
@@ -111,12 +112,13 @@ layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& prompt) 
     GetTextExtentPoint32W(dc, kLetters.data(), static_cast<int>(kLetters.size()), &letters);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const layout::DialogUnits units(static_cast<int>(letters.cx),
-                                    static_cast<int>(metrics.tmHeight));
-    const layout::Size promptText = PromptTextSize(dc, prompt, layout::PromptWidth(units));
+    const solver::layout::DialogUnits units(static_cast<int>(letters.cx),
+                                            static_cast<int>(metrics.tmHeight));
+    const solver::layout::Size promptText =
+        PromptTextSize(dc, prompt, solver::layout::PromptWidth(units));
     SelectObject(dc, previousFont);
     ReleaseDC(dialog, dc);
-    return layout::InputBoxLayoutFor(units, promptText);
+    return solver::layout::InputBoxLayoutFor(units, promptText);
 }
 
 // Centred in the work area of the owner's monitor, never left of or above the desktop.
@@ -132,7 +134,7 @@ POINT CentredPosition(HWND owner, SIZE windowSize) {
 }
 
 void LayOutInputBox(HWND dialog, const std::wstring& prompt) {
-    const layout::InputBoxLayout place = MeasureInputBox(dialog, prompt);
+    const solver::layout::InputBoxLayout place = MeasureInputBox(dialog, prompt);
     MoveControl(dialog, kPromptId, place.prompt);
     MoveControl(dialog, kEditId, place.edit);
     MoveControl(dialog, IDOK, place.ok);
@@ -155,7 +157,7 @@ std::wstring EditText(HWND edit) {
 void OnInitDialog(HWND dialog, const InputBoxState& state) {
     LayOutInputBox(dialog, state.prompt);
     HWND edit = GetDlgItem(dialog, kEditId);
-    SendMessageW(edit, EM_SETLIMITTEXT, kInputBoxMaxLength, 0);
+    SendMessageW(edit, EM_SETLIMITTEXT, solver::kMaxAnswerLength, 0);
     SetWindowTextW(edit, state.defaultText.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SetFocus(edit);
@@ -220,15 +222,15 @@ void RunModal(HWND dialog, const InputBoxState& state) {
 
 }  // namespace
 
-std::string InputBox(HWND owner, std::string_view caption, std::string_view prompt,
-                     std::string_view defaultText) {
+solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
+                              std::string_view defaultText) {
     InputBoxState state{ToWide(prompt), ToWide(defaultText), {}, false, false};
     const HWND previouslyActive = GetActiveWindow();
     const HWND previouslyFocused = GetFocus();
     const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(caption), state.prompt);
     HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), owner,
                                              InputBoxProc, reinterpret_cast<LPARAM>(&state));
-    if (dialog == nullptr) return std::string(defaultText);
+    if (dialog == nullptr) return {std::string(defaultText)};
     EnableWindow(owner, FALSE);
     ShowWindow(dialog, SW_SHOW);
     RunModal(dialog, state);
@@ -237,5 +239,5 @@ std::string InputBox(HWND owner, std::string_view caption, std::string_view prom
     DestroyWindow(dialog);
     if (previouslyActive != nullptr) SetActiveWindow(previouslyActive);
     if (previouslyFocused != nullptr) SetFocus(previouslyFocused);
-    return state.confirmed ? ToUtf8(state.typed) : std::string(defaultText);
+    return {state.confirmed ? ToUtf8(state.typed) : std::string(defaultText)};
 }

@@ -3,13 +3,11 @@
 
 #include <windows.h>
 
-#include <string>
 #include <string_view>
 
-// The edit box holds at most this many characters.
-inline constexpr int kInputBoxMaxLength = 255;
+#include "solver/run_session.h"
 
 // Shows the modal prompt dialog owned by owner (texts in UTF-8); returns the typed text when the
 // user confirms and defaultText when the user cancels or closes it.
-std::string InputBox(HWND owner, std::string_view caption, std::string_view prompt,
-                     std::string_view defaultText);
+solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
+                              std::string_view defaultText);

@@ -1,4 +1,7 @@
 #pragma once
-// The decimal separator of the user's locale, held where the number texts read it.
+// The number format of the user's locale: its decimal separator, and real answers read through
+// the ANSI code page as the platform's conversion reads them.
 
-void ReadDecimalSeparatorFromLocale();
+#include "numtext/number_format.h"
+
+numtext::NumberFormat NumberFormatFromLocale();

@@ -4,8 +4,7 @@
 #include <windows.h>
 
 #include "numtext/fpu_control.h"
-#include "solver/solve_run.h"
-#include "win32/locale_separator.h"
+#include "solver/run_session.h"
 #include "win32/unit1.h"
 
 namespace {
@@ -28,10 +27,7 @@ int RunMessageLoop(HWND mainWindow) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     numtext::SetExtendedPrecision();
-    ReadDecimalSeparatorFromLocale();
-    TForm1 form1([](solver::Prompter& prompter, solver::Report& report) {
-        solver::RunSolve(workspace, prompter, report);
-    });
+    TForm1 form1(solver::SolveRunOn(workspace));
     if (!form1.Create(instance, showCommand)) return 1;
     return RunMessageLoop(form1.Handle());
 }

@@ -1,14 +1,9 @@
 #include "win32/unit1.h"
 
-#include <optional>
-
-#include "numtext/errors.h"
-#include "solver/batched_report.h"
-#include "win32/ansi_answers.h"
+#include "solver/window_layout.h"
 #include "win32/appended_lines.h"
 #include "win32/error_box.h"
 #include "win32/input_box.h"
-#include "win32/layout.h"
 #include "win32/locale_separator.h"
 
 namespace {
@@ -22,22 +17,19 @@ constexpr int kMemo1Id = 100;
 constexpr int kButton1Id = 101;
 constexpr int kButton2Id = 102;
 
-class DialogPrompter : public solver::Prompter {
+// The run's window: the report area and the prompt dialog owned by the main window.
+class FormRunWindow : public solver::RunWindow {
   public:
-    DialogPrompter(HWND owner, const TForm1::PromptFunction& show, solver::BatchedReport& report)
-        : owner_(owner), show_(show), report_(report) {}
-    std::string InputBox(std::string_view caption, std::string_view prompt,
-                         std::string_view defaultText) override {
-        report_.Flush();
-        return answers_.Read(caption, show_(owner_, caption, prompt, defaultText));
+    FormRunWindow(TForm1& form, const TForm1::PromptFunction& show) : form_(form), show_(show) {}
+    void ShowLines(std::string_view lines) override { form_.AddLines(lines); }
+    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                    std::string_view defaultText) override {
+        return show_(form_.Handle(), caption, prompt, defaultText);
     }
-    const AnsiRealAnswers& Answers() const { return answers_; }
 
   private:
-    HWND owner_;
+    TForm1& form_;
     const TForm1::PromptFunction& show_;
-    solver::BatchedReport& report_;
-    AnsiRealAnswers answers_;
 };
 
 // Announced by the system when the taskbar is created anew, e.g. after the shell restarted.
@@ -50,7 +42,7 @@ HWND CreateControl(HWND parent, const wchar_t* windowClass, const wchar_t* text,
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-void Place(HWND control, const layout::Rect& place) {
+void Place(HWND control, const solver::layout::Rect& place) {
     MoveWindow(control, place.left, place.top, place.width, place.height, TRUE);
 }
 
@@ -68,10 +60,10 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
 
 }  // namespace
 
-TForm1::TForm1(RunFunction run) : TForm1(std::move(run), InputBox) {}
+TForm1::TForm1(solver::RunFunction run) : TForm1(std::move(run), InputBox) {}
 
-TForm1::TForm1(RunFunction run, PromptFunction prompt)
-    : run_(std::move(run)), prompt_(std::move(prompt)) {}
+TForm1::TForm1(solver::RunFunction run, PromptFunction prompt)
+    : run_(std::move(run)), prompt_(std::move(prompt)), format_(NumberFormatFromLocale()) {}
 
 TForm1::~TForm1() {
     if (handle_ != nullptr) DestroyWindow(handle_);
@@ -120,7 +112,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnActivate(LOWORD(wParam));
             return 0;
         case WM_SETTINGCHANGE:
-            ReadDecimalSeparatorFromLocale();
+            format_ = NumberFormatFromLocale();
             break;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -129,7 +121,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnDestroy();
             return 0;
         default:
-            if (message == kTaskbarCreated) ReadDecimalSeparatorFromLocale();
+            if (message == kTaskbarCreated) format_ = NumberFormatFromLocale();
             break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
@@ -154,8 +146,8 @@ bool TForm1::OnCreate() {
 void TForm1::CreateFontForDpi(UINT dpi) {
     const HFONT previousFont = font_;
     font_ =
-        CreateFontW(layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0, 0, 0,
-                    FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CreateFontW(solver::layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0,
+                    0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
     HDC dc = GetDC(handle_);
     const HGDIOBJ previous = SelectObject(dc, font_);
@@ -172,7 +164,7 @@ void TForm1::CreateFontForDpi(UINT dpi) {
 
 // The designed places scaled by the font's line height; the client size follows them.
 void TForm1::LayOut() {
-    const layout::MainWindowLayout place = layout::MainWindowLayoutFor(lineHeight_);
+    const solver::layout::MainWindowLayout place = solver::layout::MainWindowLayoutFor(lineHeight_);
     Place(Memo1, place.memo1);
     Place(Button1, place.button1);
     Place(Button2, place.button2);
@@ -234,7 +226,7 @@ bool TForm1::MemoEndsWithLineBreak() const {
     return SendMessageW(Memo1, EM_LINELENGTH, static_cast<WPARAM>(lastLineStart), 0) == 0;
 }
 
-void TForm1::AddLines(std::span<const std::string> lines) {
+void TForm1::AddLines(std::string_view lines) {
     if (lines.empty()) return;
     const std::wstring appended = AppendedLines(MemoEndsWithLineBreak(), lines);
     SendMessageW(Memo1, WM_SETREDRAW, FALSE, 0);
@@ -250,16 +242,7 @@ void TForm1::AddLines(std::span<const std::string> lines) {
 void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 
 void TForm1::Button2Click() {
-    solver::BatchedReport report([this](std::span<const std::string> lines) { AddLines(lines); });
-    DialogPrompter prompter(handle_, prompt_, report);
-    std::optional<std::string> error;
-    try {
-        run_(prompter, report);
-    } catch (const numtext::Exception& e) {
-        error = prompter.Answers().MessageAsTyped(e.Message());
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    report.Flush();  // the report keeps every line written before an error
-    if (error) ShowErrorBox(handle_, *error);
+    FormRunWindow window(*this, prompt_);
+    const solver::RunOutcome outcome = solver::RunSession(window).Run(run_, format_);
+    if (!outcome.completed) ShowErrorBox(handle_, outcome.errorText);
 }

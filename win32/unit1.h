@@ -4,22 +4,21 @@
 #include <windows.h>
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "solver/dialogs.h"
+#include "numtext/number_format.h"
+#include "solver/run_session.h"
 
 class TForm1 {
   public:
-    // The solve run that "Executar" starts, given the prompt dialog and the report to use.
-    using RunFunction = std::function<void(solver::Prompter&, solver::Report&)>;
     // The prompt dialog: owner, caption, prompt, default text → the answer (InputBox).
-    using PromptFunction =
-        std::function<std::string(HWND, std::string_view, std::string_view, std::string_view)>;
+    using PromptFunction = std::function<solver::DialogAnswer(HWND, std::string_view,
+                                                              std::string_view, std::string_view)>;
 
-    explicit TForm1(RunFunction run);
-    TForm1(RunFunction run, PromptFunction prompt);
+    // "Executar" starts run, in the number format of the user's locale.
+    explicit TForm1(solver::RunFunction run);
+    TForm1(solver::RunFunction run, PromptFunction prompt);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -28,9 +27,10 @@ class TForm1 {
     bool Create(HINSTANCE instance, int showCommand);
     HWND Handle() const { return handle_; }
 
-    // AddLine for each of the lines in turn: each placed at the end of Memo1 as a line of its
-    // own, the caret after the last, in one change of Memo1 that the user cannot undo.
-    void AddLines(std::span<const std::string> lines);
+    // AddLine for each of the lines (each ended by '\n') in turn: each placed at the end of
+    // Memo1 as a line of its own, the caret after the last, in one change of Memo1 that the user
+    // cannot undo.
+    void AddLines(std::string_view lines);
 
     void Button1Click();
     void Button2Click();
@@ -55,8 +55,9 @@ class TForm1 {
     void LayOut();
     bool MemoEndsWithLineBreak() const;
 
-    RunFunction run_;
+    solver::RunFunction run_;
     PromptFunction prompt_;
+    numtext::NumberFormat format_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     int lineHeight_ = 13;

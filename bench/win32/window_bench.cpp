@@ -63,10 +63,9 @@ int wmain(int argc, wchar_t* argv[]) {
     const std::vector<std::string> answers =
         bench::AnswerTexts(bench::RandomRegularSystem(50, 12345));
     std::size_t next = 0;
-    TForm1 form([](solver::Prompter& prompter,
-                   solver::Report& report) { solver::RunSolve(workspace, prompter, report); },
+    TForm1 form(solver::SolveRunOn(workspace),
                 [&](HWND, std::string_view, std::string_view, std::string_view) {
-                    return answers[next++];
+                    return solver::DialogAnswer{answers[next++]};
                 });
     if (!form.Create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE)) return 1;
     ProcessPendingMessages();

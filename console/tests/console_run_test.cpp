@@ -138,6 +138,29 @@ TEST(Console, UsageErrorsAndHelp) {
     EXPECT_NE(help.out.find("--decimal-separator C"), std::string::npos);
     EXPECT_NE(help.out.find("locale"), std::string::npos);
     EXPECT_NE(help.out.find(", 3 when"), std::string::npos);
+    EXPECT_NE(help.out.find("--cells"), std::string::npos);
+    const auto version = RunWith("", {"--version"});
+    EXPECT_EQ(version.status, kExitNormal);
+    EXPECT_EQ(version.out.rfind("lu-console 1.", 0), 0u);
+    EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+}
+
+TEST(Console, CellsOptionReadsWhitespaceSeparatedAnswersAsLinesWouldGiveThem) {
+    const std::string lines = "3\n2\n1\n1\n4\n-6\n0\n-2\n7\n2\n5\n-2\n9\nsim\n1\n2\n3\nnao\n";
+    const auto expected = RunWith(lines);
+    ASSERT_EQ(expected.status, kExitNormal);
+    for (const std::string& cells : std::vector<std::string>{
+             "3\n2 1 1\n4 -6 0\n-2 7 2\n5 -2 9 sim 1 2 3 nao\n",
+             "3\r\n2\t1\t1\r\n4\t-6\t0\r\n-2\t7\t2\r\n\r\n5\t-2\t9\tsim\t1\t2\t3\tnao", lines}) {
+        const auto result = RunWith(cells, {"--cells", "--decimal-separator", ","});
+        EXPECT_EQ(result.status, kExitNormal) << cells;
+        EXPECT_EQ(result.out, expected.out) << cells;
+    }
+    // A bad cell ends the run as the same line would; the end of input cancels.
+    EXPECT_EQ(LastLine(RunWith("1 x 2", {"--cells"}).err),
+              "'x' is not a valid floating point value.");
+    EXPECT_EQ(LastLine(RunWith("1 \n", {"--cells"}).err),
+              "'' is not a valid floating point value.");
 }
 
 TEST(Console, ShowsPromptsOnlyAtATerminal) {

@@ -61,22 +61,36 @@ TEST(LineReader, KeepsWhatTheDialogHoldsOfEachLine) {
     }
 }
 
-TEST(LineReader, CutsAtACharacterBoundary) {
-    const std::string clef = "\xF0\x9D\x84\x9E";  // two UTF-16 units
-    const std::string euro = "\xE2\x82\xAC";      // one unit in three bytes
-    const std::string a254(254, 'a'), a255(255, 'a');
-    const std::pair<std::string, std::string> cases[] = {
-        {"abc", "abc"},
-        {std::string(300, 'a'), a255},
-        {a254 + clef, a254},  // no room for both units
-        {std::string(253, 'a') + clef + "b", std::string(253, 'a') + clef},
-        {a254 + euro + "b", a254 + euro},
-        {a255 + "\xC3", a255},
-        {a254 + "\xE2\x82" + "b", a254 + "\xE2"},  // a broken character counts byte by byte
-        {std::string(300, '\x80'), std::string(255, '\x80')},
-        {a254 + "\xED\xA0\x80", a254 + "\xED"},  // a surrogate is no character
+// Every cell of the input, read in pieces of pieceSize bytes.
+std::vector<std::string> CellsOf(const std::string& input, std::size_t pieceSize = 1 << 16) {
+    TextSource source(input, pieceSize);
+    LineReader reader(source);
+    std::vector<std::string> cells;
+    for (std::string cell; reader.ReadCell(cell);) cells.push_back(cell);
+    return cells;
+}
+
+TEST(LineReader, CellsAreRunsOfBytesBetweenSpacesTabsAndLineBreaks) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {" \t\r\n", {}},
+        {"3\n2 1 -1\n", {"3", "2", "1", "-1"}},
+        {"2\t1\t-1\r\n-3\t-1\t2\r\n", {"2", "1", "-1", "-3", "-1", "2"}},
+        {"  1   2\n\n\n3", {"1", "2", "3"}},  // runs of separators, no line feed at the end
+        {"1,5\x0B"
+         "2\xC2\xA0"
+         "3",
+         {"1,5\x0B"
+          "2\xC2\xA0"
+          "3"}},  // no other byte separates
+        {std::string(300, 'a') + " b", {std::string(255, 'a'), "b"}},
+        {std::string(5'000'000, 'x') + "\n7", {std::string(255, 'x'), "7"}},
     };
-    for (const auto& [line, kept] : cases) EXPECT_EQ(CutToDialogLength(line), kept) << line;
+    for (const auto& [input, cells] : cases) {
+        EXPECT_EQ(CellsOf(input), cells) << input.substr(0, 20);
+        EXPECT_EQ(CellsOf(input, 1), cells) << input.substr(0, 20) << " read byte by byte";
+        EXPECT_EQ(CellsOf(input, 7), cells) << input.substr(0, 20) << " in pieces";
+    }
 }
 
 TEST(LineReader, EndOfInputIsFinalAndAFailedReadIsNoEnd) {

@@ -422,20 +422,59 @@ TEST(FloatToStr, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ(FloatToStr(1.5, "\xE2\x80\xA2"),
               "1\xE2\x80\xA2"
               "5");
-    SetDecimalSeparator(",");
-    EXPECT_EQ(FloatToStr(1.5), "1,5");
-    EXPECT_EQ(StrToFloat("2,5"), 2.5L);
-    SetDecimalSeparator(".");
-    EXPECT_EQ(FloatToStr(1.5), "1.5");
+    EXPECT_EQ(FloatToStr(1.5, ","), "1,5");
+    EXPECT_EQ(StrToFloat("2,5", ","), 2.5L);
 }
 
-TEST(DecimalSeparator, SetterTakesOneCharacterOnly) {
-    EXPECT_THROW(SetDecimalSeparator(""), std::invalid_argument);
-    EXPECT_THROW(SetDecimalSeparator(",,"), std::invalid_argument);
-    SetDecimalSeparator("\xD9\xAB");
-    EXPECT_EQ(DecimalSeparator(), "\xD9\xAB");
-    SetDecimalSeparator(".");
-    EXPECT_EQ(DecimalSeparator(), ".");
+TEST(NumberFormat, TakesOneCharacterOnly) {
+    EXPECT_THROW(NumberFormat(""), std::invalid_argument);
+    EXPECT_THROW(NumberFormat(",,"), std::invalid_argument);
+    EXPECT_EQ(NumberFormat("\xD9\xAB").Separator(), "\xD9\xAB");
+    EXPECT_EQ(NumberFormat().Separator(), ".");
+}
+
+// A platform step that turns every character beyond ASCII into "?", as a narrow code page does.
+std::string ToAscii(std::string_view text) {
+    std::string stepped;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) stepped += c;
+        if (byte >= 0xC0) stepped += '?';  // a lead byte; its continuation bytes are dropped
+    }
+    return stepped;
+}
+
+// The message of the conversion's error, or "" when the text reads.
+std::string ErrorOf(const std::string& typed, const NumberFormat& format) {
+    try {
+        StrToFloat(typed, format);
+        return "";
+    } catch (const EConvertError& e) {
+        return e.Message();
+    }
+}
+
+TEST(NumberFormat, TextStepReachesTheRealButNotTheMessage) {
+    const NumberFormat plain(",");
+    EXPECT_EQ(StrToFloat("1,5", plain), 1.5L);
+    EXPECT_EQ(ErrorOf("1.5", plain), "'1.5' is not a valid floating point value");
+
+    const NumberFormat stepped(",", ToAscii);
+    EXPECT_EQ(stepped.Separator(), ",");
+    EXPECT_EQ(StrToFloat("1,5", stepped), 1.5L);
+    const std::string typed = "1\xE2\x82\xAC";  // 1€, read as 1?
+    EXPECT_EQ(ErrorOf(typed, stepped), "'" + typed + "' is not a valid floating point value");
+}
+
+TEST(NumberFormat, ASeparatorTheTextStepWouldChangeGivesWayToTheFullStop) {
+    const NumberFormat stepped("\xD9\xAB", ToAscii);  // U+066B, outside the step's characters
+    EXPECT_EQ(stepped.Separator(), ".");
+    EXPECT_EQ(StrToFloat(FloatToStr(1.5, stepped.Separator()), stepped), 1.5L);
+    EXPECT_NE(ErrorOf("1\xD9\xAB"
+                      "5",
+                      stepped),
+              "");
+    EXPECT_EQ(NumberFormat("\xD9\xAB").Separator(), "\xD9\xAB");  // without a step it stays
 }
 
 TEST(DecimalSeparator, LocaleSettingOfOneCharacterElseFullStop) {

@@ -41,7 +41,7 @@ void ErrorBoxTest::titleIsTheFileNameCutAtItsFirstStop() {
 
 void ErrorBoxTest::boxShowsTheMessageWithTheErrorIconAndOneOkButton() {
     QWidget owner;
-    const auto box = MakeErrorBox(&owner, "''<b>abc</b>'' is not a valid integer value");
+    const auto box = MakeErrorBox(&owner, "''<b>abc</b>'' is not a valid integer value.");
     QCOMPARE(box->text(), QString("''<b>abc</b>'' is not a valid integer value."));
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(box->icon(), QMessageBox::Critical);
@@ -54,7 +54,7 @@ void ErrorBoxTest::boxShowsTheMessageWithTheErrorIconAndOneOkButton() {
 }
 
 void ErrorBoxTest::ctrlCCopiesCaptionAndText() {
-    const auto box = MakeErrorBox(nullptr, "Floating point overflow");
+    const auto box = MakeErrorBox(nullptr, "Floating point overflow.");
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);

@@ -1,10 +1,12 @@
 #include "qt/input_box.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "qt/answer_edit.h"
 #include "qt/tests/dialog_answers.h"
 
 class InputBoxTest : public QObject {
@@ -20,6 +22,9 @@ class InputBoxTest : public QObject {
     void returnsTheTextAsTypedOrTheDefault_data();
     void returnsTheTextAsTypedOrTheDefault();
     void givesTheFocusBackAfterwards();
+    void aPastedBlockClosesTheDialogAsItsAnswer_data();
+    void aPastedBlockClosesTheDialogAsItsAnswer();
+    void aPasteWithoutLineBreaksOrTabsIsText();
 };
 
 void InputBoxTest::startsWithTheDefaultSelectedInTheFocusedEditBox() {
@@ -177,8 +182,9 @@ void InputBoxTest::returnsTheTextAsTypedOrTheDefault() {
         if (action == "cancel") QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
         if (action == "close") dialog->close();
     }});
-    QCOMPARE(QString::fromStdString(InputBox(nullptr, "caption", "prompt", "the default")),
-             returned);
+    const solver::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "the default");
+    QCOMPARE(QString::fromStdString(answer.text), returned);
+    QVERIFY(!answer.isBlock);
     QVERIFY(answers.AllGiven());
 }
 
@@ -193,6 +199,55 @@ void InputBoxTest::givesTheFocusBackAfterwards() {
     DialogAnswers answers({[](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }});
     InputBox(&window, "c", "p", "");
     QTRY_COMPARE(QApplication::focusWidget(), button);
+}
+
+using PasteWay = std::function<void(AnswerEdit*)>;
+Q_DECLARE_METATYPE(PasteWay)
+
+// Pasting into the edit box with the keys a person uses.
+void PasteWithKeys(AnswerEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(edit, key, modifiers);
+}
+void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer_data() {
+    QTest::addColumn<PasteWay>("paste");
+    QTest::addColumn<QString>("block");
+    const PasteWay ctrlV = [](AnswerEdit* e) { PasteWithKeys(e, Qt::Key_V, Qt::ControlModifier); };
+    const PasteWay shiftInsert = [](AnswerEdit* e) {
+        PasteWithKeys(e, Qt::Key_Insert, Qt::ShiftModifier);
+    };
+    QTest::newRow("Ctrl+V, rows") << ctrlV << "3\n2 1 1\n4 -6 0\n";
+    QTest::newRow("Ctrl+V, a spreadsheet") << ctrlV << "2\t1\r\n4\t-6\r\n";
+    QTest::newRow("Shift+Insert") << shiftInsert << "1\n";
+    QTest::newRow("longer than the box") << ctrlV << QString(300, '7') + "\n8";
+}
+
+void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer() {
+    QFETCH(PasteWay, paste);
+    QFETCH(QString, block);
+    QGuiApplication::clipboard()->setText(block);
+    DialogAnswers answers({[paste](QWidget* widget) {
+        auto* dialog = static_cast<TInputBoxDialog*>(widget);
+        QTest::keyClicks(dialog->Edit, "typed");
+        paste(dialog->Edit);
+    }});
+    const solver::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
+    QVERIFY(answers.AllGiven());
+    QVERIFY(answer.isBlock);
+    QCOMPARE(QString::fromStdString(answer.text), block);
+}
+
+void InputBoxTest::aPasteWithoutLineBreaksOrTabsIsText() {
+    QGuiApplication::clipboard()->setText("2 1 -1");
+    DialogAnswers answers({[](QWidget* widget) {
+        auto* dialog = static_cast<TInputBoxDialog*>(widget);
+        QTest::keyClicks(dialog->Edit, "x ");
+        QTest::keyClick(dialog->Edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dialog->Edit, Qt::Key_Return);
+    }});
+    const solver::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
+    QVERIFY(answers.AllGiven());
+    QVERIFY(!answer.isBlock);
+    QCOMPARE(answer.text, std::string("x 2 1 -1"));
 }
 
 QTEST_MAIN(InputBoxTest)

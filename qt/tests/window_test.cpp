@@ -7,14 +7,15 @@
 #include <clocale>
 #include <string>
 
-#include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
+#include "numtext/number_format.h"
+#include "qt/answer_edit.h"
 #include "qt/error_box.h"
 #include "qt/input_box.h"
 #include "qt/tests/dialog_answers.h"
 #include "qt/unit1.h"
-#include "solver/solve_run.h"
+#include "solver/run_session.h"
 
 namespace {
 
@@ -25,13 +26,11 @@ struct RecordedErrors {
     }
 };
 
-void NoRun(solver::Prompter&, solver::Report&) {}
+void NoRun(solver::Prompter&, solver::Report&, const numtext::NumberFormat&) {}
 
 // The program's own solve run on a workspace of the test's.
-TForm1::RunFunction RealRun(solver::SolverWorkspace& workspace) {
-    return [&workspace](solver::Prompter& prompter, solver::Report& report) {
-        solver::RunSolve(workspace, prompter, report);
-    };
+solver::RunFunction RealRun(solver::SolverWorkspace& workspace) {
+    return solver::SolveRunOn(workspace);
 }
 
 DialogAnswer Type(const QString& text) {
@@ -47,7 +46,6 @@ DialogAnswer Type(const QString& text) {
 class WindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { numtext::SetDecimalSeparator("."); }
     void controlsHaveTheirDesignedPlacesAndTabOrder();
     void controlsKeepTheirPlacesWhenResized();
     void memoIsAnEditableWrappingReportArea();
@@ -121,7 +119,7 @@ void WindowTest::memoIsAnEditableWrappingReportArea() {
 void WindowTest::limparEmptiesTheReportOnly() {
     int runs = 0;
     TForm1 form(
-        [&runs](solver::Prompter&, solver::Report& report) {
+        [&runs](solver::Prompter&, solver::Report& report, const numtext::NumberFormat&) {
             ++runs;
             report.AddLine("line");
         },
@@ -154,9 +152,8 @@ void WindowTest::severalLinesAtOnceAsIfAddedOneByOne() {
         TForm1 one(NoRun, InputBox, ShowErrorBox), batch(NoRun, InputBox, ShowErrorBox);
         one.Memo1->setPlainText(before);
         batch.Memo1->setPlainText(before);
-        const std::vector<std::string> lines = {"a", "", " b "};
-        for (const auto& line : lines) one.AddLine(line);
-        batch.AddLines(lines);
+        for (const char* line : {"a", "", " b "}) one.AddLine(line);
+        batch.AddLines("a\n\n b \n");
         QCOMPARE(batch.Memo1->toPlainText(), one.Memo1->toPlainText());
     }
 }
@@ -164,7 +161,7 @@ void WindowTest::severalLinesAtOnceAsIfAddedOneByOne() {
 void WindowTest::linesOfARunAreInTheReportWhenAPromptShows() {
     QString shownBeforePrompt;
     TForm1 form(
-        [](solver::Prompter& prompter, solver::Report& report) {
+        [](solver::Prompter& prompter, solver::Report& report, const numtext::NumberFormat&) {
             report.AddLine("first");
             report.AddLine("second");
             prompter.InputBox("caption", "", "");
@@ -214,14 +211,14 @@ void WindowTest::errorOfARunIsShownAndTheProgramGoesOn() {
     RecordedErrors errors;
     int runs = 0;
     TForm1 form(
-        [&runs](solver::Prompter&, solver::Report& report) {
+        [&runs](solver::Prompter&, solver::Report& report, const numtext::NumberFormat&) {
             report.AddLine("before the error " + std::to_string(++runs));
             throw numtext::EConvertError("''abc'' is not a valid integer value");
         },
         InputBox, errors.Display());
     form.Button2Click();
     form.Button2Click();
-    QCOMPARE(errors.messages, std::vector<std::string>(2, "''abc'' is not a valid integer value"));
+    QCOMPARE(errors.messages, std::vector<std::string>(2, "''abc'' is not a valid integer value."));
     QCOMPARE(form.Memo1->toPlainText(), QString("before the error 1\nbefore the error 2\n"));
 }
 
@@ -249,17 +246,13 @@ void WindowTest::errorBoxIsAnsweredAndTheNextRunWorks() {
 
 void WindowTest::localeChangeRereadsTheDecimalSeparator() {
     TForm1 form(NoRun, InputBox, ShowErrorBox);
-    const std::string fromLocale =
-        numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString());
-    numtext::SetDecimalSeparator("#");
+    QCOMPARE(form.Format().Separator(), ",");  // the test runs under a comma locale
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&form, &change);
-    QCOMPARE(std::string(numtext::DecimalSeparator()), fromLocale);
-    QCOMPARE(fromLocale, std::string(","));  // the test runs under a comma locale
+    QCOMPARE(form.Format().Separator(), NumberFormatFromLocale().Separator());
 }
 
 void WindowTest::fullRunThroughTheDialogs() {
-    numtext::SetDecimalSeparator(",");
     solver::SolverWorkspace workspace;
     std::vector<QString> captions;
     TForm1 form(RealRun(workspace), InputBox, ShowErrorBox);
@@ -342,7 +335,7 @@ void WindowTest::undoNeverTakesBackTheProgramsLines() {
     QVERIFY(answers.AllGiven());
     const QString report = form.Memo1->toPlainText();
     QVERIFY(report.endsWith(
-        "Raizes Calculadas\nx[1] = -4 \n \nx[2] = 4.5 \n "));  // after the user's "before"
+        "Raizes Calculadas\nx[1] = -4 \n \nx[2] = 4,5 \n "));  // after the user's "before"
     form.Memo1->setFocus();
     const auto undo = [&form] { QTest::keyClick(form.Memo1, Qt::Key_Z, Qt::ControlModifier); };
     for (int i = 0; i < 5; ++i) undo();
@@ -381,7 +374,9 @@ void WindowTest::enterOnAFocusedButtonPressesIt() {
     QFETCH(int, modifiers);
     QFETCH(bool, pressed);
     int runs = 0;
-    TForm1 form([&runs](solver::Prompter&, solver::Report&) { ++runs; }, InputBox, ShowErrorBox);
+    TForm1 form(
+        [&runs](solver::Prompter&, solver::Report&, const numtext::NumberFormat&) { ++runs; },
+        InputBox, ShowErrorBox);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Memo1->setPlainText("report");

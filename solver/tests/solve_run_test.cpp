@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "numtext/decimal_separator.h"
 #include "numtext/errors.h"
+#include "numtext/number_format.h"
 #include "solver/tests/scripted_dialogs.h"
 #include "tests/golden/golden_files.h"
 
@@ -54,28 +54,30 @@ struct RunOutcome {
     std::vector<PromptShown> prompts;
 };
 
-RunOutcome RunWith(SolverWorkspace& ws, const std::vector<std::string>& answers) {
+// Most runs write reals with a comma, so that the separator is seen to be the one given.
+const numtext::NumberFormat kComma(",");
+const numtext::NumberFormat kFullStop(".");
+
+RunOutcome RunWith(SolverWorkspace& ws, const std::vector<std::string>& answers,
+                   const numtext::NumberFormat& format = kComma) {
     ScriptedPrompter prompter(answers);
     RecordingReport report;
     std::string error;
     try {
-        RunSolve(ws, prompter, report);
+        RunSolve(ws, prompter, report, format);
     } catch (const numtext::Exception& e) {
         error = e.Message();
     }
     return {report.lines, error, prompter.shown};
 }
 
-RunOutcome RunWith(const std::vector<std::string>& answers) {
+RunOutcome RunWith(const std::vector<std::string>& answers,
+                   const numtext::NumberFormat& format = kComma) {
     SolverWorkspace ws;
-    return RunWith(ws, answers);
+    return RunWith(ws, answers, format);
 }
 
-class SolveRunTest : public ::testing::Test {
-  protected:
-    void SetUp() override { numtext::SetDecimalSeparator(","); }
-    void TearDown() override { numtext::SetDecimalSeparator("."); }
-};
+class SolveRunTest : public ::testing::Test {};
 
 const std::vector<std::string> kWorkedAnswers = golden::ReadLines("worked-3x3.answers");
 const Lines kWorkedReport = golden::ReadLines("worked-3x3.report");
@@ -90,8 +92,7 @@ Lines WorkedRightHandSide() {
 }
 
 TEST_F(SolveRunTest, WorkedSystemGivesTheGoldenReport) {
-    numtext::SetDecimalSeparator(".");
-    const auto outcome = RunWith(kWorkedAnswers);
+    const auto outcome = RunWith(kWorkedAnswers, kFullStop);
     EXPECT_EQ(outcome.error, "");
     EXPECT_THAT(outcome.report, ::testing::ElementsAreArray(kWorkedReport));
 }
@@ -229,10 +230,9 @@ TEST_F(SolveRunTest, HexadecimalOrderAsksForTenByTen) {
 }
 
 TEST_F(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
-    numtext::SetDecimalSeparator(".");
     auto answers = kWorkedAnswers;
     answers.insert(answers.end(), {" sim ", "2", "-2", "3", "s", "0", "0", "0", "NAO"});
-    const auto outcome = RunWith(answers);
+    const auto outcome = RunWith(answers, kFullStop);
     EXPECT_EQ(outcome.error, "");
     const Lines first = WorkedRightHandSide();
     const Lines second = {kAskB,       kBEntered, "2  ",       "-2  ", "3  ",        " ",

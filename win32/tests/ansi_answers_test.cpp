@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "numtext/errors.h"
+#include "numtext/float_text.h"
+
 namespace {
 
 constexpr const char* kFullwidthOne = "\xef\xbc\x91";   // U+FF11
@@ -22,32 +25,17 @@ TEST(ThroughAnsiCodePage, GivesFullwidthDigitsTheirBestFitInWesternEurope) {
     EXPECT_EQ(ThroughAnsiCodePage("\xc3\xa9"), "\xc3\xa9");  // é is in the code page
 }
 
-TEST(AnsiRealAnswers, ConvertsOnlyTheAnswersOfRealPrompts) {
-    AnsiRealAnswers answers;
-    const std::string typed = std::string(kFullwidthOne);
-    EXPECT_EQ(answers.Read(" Forneca o numero de equacoes , tal que 0 < n < 51 ", typed), typed);
-    EXPECT_EQ(answers.Read("Outro vetor B", typed), typed);
-    EXPECT_EQ(answers.Read("a[i,j]", typed), ThroughAnsiCodePage(typed));
-    EXPECT_EQ(answers.Read("b[i]", typed), ThroughAnsiCodePage(typed));
-}
-
-TEST(AnsiRealAnswers, QuotesTheLastAnswerAsTypedInTheMessage) {
-    AnsiRealAnswers answers;
+TEST(NumberFormatFromLocale, ReadsRealsAsTheAnsiCodePageGivesThemAndQuotesThemAsTyped) {
+    if (GetACP() != 1252) GTEST_SKIP() << "ANSI code page " << GetACP();
+    const numtext::NumberFormat format(".", ThroughAnsiCodePage);
+    EXPECT_EQ(numtext::StrToFloat(std::string(kFullwidthOne) + "." + kFullwidthFive, format), 1.5L);
     const std::string typed = std::string(kFullwidthOne) + "x\xe2\x82\xac\xe4\xb8\x80";  // 1x€一
-    const std::string converted = answers.Read("a[i,j]", typed);
-    const std::string rest = " is not a valid floating point value";
-    EXPECT_EQ(answers.MessageAsTyped("'" + converted + "'" + rest), "'" + typed + "'" + rest);
-    EXPECT_EQ(answers.MessageAsTyped("Floating point overflow"), "Floating point overflow");
-}
-
-TEST(AnsiRealAnswers, LeavesMessagesOfUnconvertedAnswersAlone) {
-    AnsiRealAnswers answers;
-    answers.Read("a[i,j]", "'x");
-    EXPECT_EQ(answers.MessageAsTyped("''x' is not a valid floating point value"),
-              "''x' is not a valid floating point value");
-    answers.Read(" Forneca o numero de equacoes , tal que 0 < n < 51 ", "abc");
-    EXPECT_EQ(answers.MessageAsTyped("''abc'' is not a valid integer value"),
-              "''abc'' is not a valid integer value");
+    try {
+        numtext::StrToFloat(typed, format);
+        ADD_FAILURE() << "no error";
+    } catch (const numtext::EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'" + typed + "' is not a valid floating point value");
+    }
 }
 
 }  // namespace

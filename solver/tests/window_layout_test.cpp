@@ -1,16 +1,14 @@
-// The layout arithmetic of the window and the prompt dialog, the AddLine text rules and the
-// application title.
+// The layout arithmetic of the window and the prompt dialog, and the AddLine text rule.
 
-#include "win32/layout.h"
+#include "solver/window_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "win32/appended_lines.h"
-#include "win32/error_box.h"
+#include "solver/appended_text.h"
 
+namespace solver {
 namespace {
 
 using layout::Rect;
@@ -85,33 +83,18 @@ TEST(InputBoxLayout, EmptyPromptIsOneLineHighAndWrappedPromptAtMost164Units) {
     EXPECT_EQ(wrapped.edit.top, 13 + 39 + 5);
 }
 
-TEST(AppendedLines, FollowsTheTextThatEndsWithALineBreak) {
-    const std::vector<std::string> lines{"Resolucao", " ", ""};
-    EXPECT_EQ(AppendedLines(true, lines), L"Resolucao\r\n \r\n\r\n");
+TEST(AppendedText, FollowsTheTextThatEndsWithALineBreak) {
+    EXPECT_EQ(AppendedText(true, "Resolucao\n \n\n"), "Resolucao\n \n\n");
+    EXPECT_EQ(AppendedText(true, ""), "");
 }
 
-TEST(AppendedLines, StartsOnANewLineAfterTextWithoutALineBreak) {
+TEST(AppendedText, StartsOnANewLineAfterTextWithoutALineBreak) {
     // Each line goes after a line break until an empty line leaves the text ending in one.
-    const std::vector<std::string> lines{"a", "b", "", "c"};
-    EXPECT_EQ(AppendedLines(false, lines), L"\r\na\r\nb\r\nc\r\n");
-}
-
-TEST(AppendedLines, CarriesUtf8ToUtf16) {
-    const std::vector<std::string> lines{"-1,5x[3] \xc3\xa9"};
-    EXPECT_EQ(AppendedLines(true, lines), L"-1,5x[3] \u00e9\r\n");
-}
-
-TEST(ApplicationTitle, IsTheFileNameToItsFirstFullStopWithTheRestInLowerCase) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {L"Lu.exe", L"Lu"},
-        {L"LU.EXE", L"Lu"},
-        {L"lu.exe", L"lu"},
-        {L"LU.SOLVER.EXE", L"Lu"},
-        {L"MEU LU", L"Meu lu"},
-        {L"\u00c9LU.exe", L"\u00c9lu"},
-        {L"LU\u00c7A.exe", L"Lu\u00e7a"},
-    };
-    for (const auto& [fileName, title] : cases) EXPECT_EQ(ApplicationTitle(fileName), title);
+    EXPECT_EQ(AppendedText(false, "a\nb\n\nc\n"), "\na\nb\nc\n");
+    EXPECT_EQ(AppendedText(false, "a\n"), "\na");
+    EXPECT_EQ(AppendedText(false, "\n\n"), "\n\n");
+    EXPECT_EQ(AppendedText(false, "-1,5x[3] \xc3\xa9\n"), "\n-1,5x[3] \xc3\xa9");
 }
 
 }  // namespace
+}  // namespace solver

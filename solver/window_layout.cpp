@@ -1,10 +1,10 @@
-#include "win32/layout.h"
+#include "solver/window_layout.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-namespace layout {
+namespace solver::layout {
 namespace {
 
 constexpr int kDesignDpi = 96;
@@ -85,4 +85,4 @@ InputBoxLayout InputBoxLayoutFor(const DialogUnits& units, Size promptText) {
             {units.X(kCancelLeftUnits), buttonTop, buttonWidth, buttonHeight}};
 }
 
-}  // namespace layout
+}  // namespace solver::layout

@@ -1,8 +1,9 @@
 #pragma once
-// The arithmetic of the window's and the prompt dialog's layout, free of any window: the dpi and
-// line-height scaling of the main window and the dialog units of the prompt dialog.
+// The arithmetic of the window's and the prompt dialog's layout, free of any toolkit: the dpi and
+// line-height scaling of the main window and the dialog units of the prompt dialog. Both window
+// programs place their controls by it.
 
-namespace layout {
+namespace solver::layout {
 
 struct Size {
     int width;
@@ -61,4 +62,4 @@ struct InputBoxLayout {
 int PromptWidth(const DialogUnits& units);
 InputBoxLayout InputBoxLayoutFor(const DialogUnits& units, Size promptText);
 
-}  // namespace layout
+}  // namespace solver::layout

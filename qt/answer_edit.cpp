@@ -1,0 +1,48 @@
+#include "qt/answer_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+
+#include "solver/answers.h"
+
+bool AnswerEdit::PasteBlockFrom(QClipboard::Mode mode) {
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!solver::IsAnswerBlock(text.toStdString())) return false;
+    emit blockPasted(text);
+    return true;
+}
+
+void AnswerEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly() && PasteBlockFrom(QClipboard::Clipboard)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// The standard menu, its Paste handing a block on.
+void AnswerEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
+        connect(pasteAction, &QAction::triggered, this, [this] {
+            if (!PasteBlockFrom(QClipboard::Clipboard)) paste();
+        });
+    }
+    menu->exec(event->globalPos());
+}
+
+void AnswerEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const bool pastesSelection = event->button() == Qt::MiddleButton && !isReadOnly() &&
+                                 QGuiApplication::clipboard()->supportsSelection();
+    if (pastesSelection && PasteBlockFrom(QClipboard::Selection)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}

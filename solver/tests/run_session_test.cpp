@@ -1,0 +1,193 @@
+#include "solver/run_session.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "numtext/errors.h"
+#include "solver/solve_run.h"
+#include "solver/tests/scripted_dialogs.h"
+#include "tests/golden/golden_files.h"
+
+namespace solver {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::PromptShown;
+
+const numtext::NumberFormat kFullStop(".");
+const std::string kOrderCaption = " Forneca o numero de equacoes , tal que 0 < n < 51 ";
+
+DialogAnswer Typed(std::string text) { return {std::move(text), false}; }
+DialogAnswer Pasted(std::string block) { return {std::move(block), true}; }
+
+// A window whose dialogs are answered in advance (cancelled once the answers run out), keeping
+// what it was shown: each batch of lines, and each prompt with the lines shown before it.
+class ScriptedWindow : public RunWindow {
+  public:
+    explicit ScriptedWindow(std::deque<DialogAnswer> answers) : answers_(std::move(answers)) {}
+
+    void ShowLines(std::string_view lines) override {
+        batches.emplace_back(lines);
+        report += lines;
+    }
+    DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                            std::string_view defaultText) override {
+        prompts.push_back({std::string(caption), std::string(prompt)});
+        reportAtPrompts.push_back(report);
+        if (answers_.empty()) return Typed(std::string(defaultText));
+        DialogAnswer answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer;
+    }
+    void Answer(std::deque<DialogAnswer> answers) { answers_ = std::move(answers); }
+
+    Lines batches;
+    std::string report;  // every line shown, each ended by '\n'
+    std::vector<PromptShown> prompts;
+    Lines reportAtPrompts;
+
+  private:
+    std::deque<DialogAnswer> answers_;
+};
+
+// The report of the same answers given one by one to the run itself, with no session.
+std::string ReportOfTypedAnswers(const Lines& answers) {
+    SolverWorkspace ws;
+    testing::ScriptedPrompter prompter(answers);
+    testing::RecordingReport recorded;
+    try {
+        RunSolve(ws, prompter, recorded, kFullStop);
+    } catch (const numtext::Exception&) {
+    }
+    std::string report;
+    for (const auto& line : recorded.lines) report += line + '\n';
+    return report;
+}
+
+std::string Joined(const Lines& cells, const std::string& separator) {
+    std::string joined;
+    for (const auto& cell : cells) joined += cell + separator;
+    return joined;
+}
+
+const Lines kWorkedAnswers = golden::ReadLines("worked-3x3.answers");
+
+TEST(RunSession, LinesAreShownTogetherBeforeEachPromptAndAtTheEnd) {
+    ScriptedWindow window({Typed("x")});
+    RunSession session(window);
+    const RunOutcome outcome = session.Run(
+        [](Prompter& prompter, Report& report, const numtext::NumberFormat&) {
+            report.AddLine("a");
+            report.AddLine("");
+            prompter.InputBox("c", "p", "");
+            report.AddLine("b");
+            report.AddLine(" c ");
+        },
+        kFullStop);
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(window.batches, (Lines{"a\n\n", "b\n c \n"}));
+    EXPECT_EQ(window.reportAtPrompts, (Lines{"a\n\n"}));
+}
+
+TEST(RunSession, ErrorsOfTheRunEndItWithTheirMessageAndTheReportKept) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { throw numtext::EConvertError("'abc' is not a valid floating point value"); },
+         "'abc' is not a valid floating point value."},
+        {[] { throw numtext::EOverflow(); }, "Floating point overflow."},
+        {[] { throw std::length_error("report line too long"); }, "report line too long."},
+        {[] { throw std::runtime_error("ends with a space "); }, "ends with a space "},
+    };
+    for (const auto& [fail, shown] : cases) {
+        ScriptedWindow window({});
+        RunSession session(window);
+        const RunOutcome outcome = session.Run(
+            [&fail](Prompter&, Report& report, const numtext::NumberFormat&) {
+                report.AddLine("before");
+                fail();
+            },
+            kFullStop);
+        EXPECT_FALSE(outcome.completed);
+        EXPECT_EQ(outcome.errorText, shown);
+        EXPECT_EQ(window.report, "before\n");
+    }
+}
+
+TEST(RunSession, FailuresThatAreNoErrorOfTheRunPassThrough) {
+    struct WindowGone {};
+    ScriptedWindow window({});
+    RunSession session(window);
+    EXPECT_THROW(
+        session.Run([](Prompter&, Report&, const numtext::NumberFormat&) { throw WindowGone{}; },
+                    kFullStop),
+        WindowGone);
+}
+
+TEST(RunSession, ABlockPastedAtTheFirstPromptAnswersAWholeRun) {
+    Lines cells = kWorkedAnswers;
+    cells.insert(cells.end(), {"sim", "2", "-2", "3", "nao"});
+    for (const std::string separator : {"\n", "\r\n", "\t", " \t\r\n "}) {
+        SolverWorkspace ws;
+        ScriptedWindow window({Pasted(Joined(cells, separator))});
+        RunSession session(window);
+        EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+        EXPECT_EQ(window.report, ReportOfTypedAnswers(cells)) << separator;
+        EXPECT_EQ(window.prompts, (std::vector<PromptShown>{{kOrderCaption, ""}}));
+    }
+}
+
+TEST(RunSession, WhenTheCellsRunOutThePromptsShowAgain) {
+    SolverWorkspace ws;
+    ScriptedWindow window({Typed("2"), Pasted("1\t2\n"), Typed("3"), Pasted("4\n5 6\n")});
+    RunSession session(window);
+    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    const std::vector<PromptShown> shown = {
+        {kOrderCaption, ""},
+        {"a[i,j]", "a[1,1]"},
+        {"a[i,j]", "a[2,1]"},
+        {"a[i,j]", "a[2,2]"},
+        {"Outro vetor B", "Resolver para outro vetor B? (SIM/NAO)"}};
+    EXPECT_EQ(window.prompts, shown);
+    EXPECT_EQ(window.report, ReportOfTypedAnswers({"2", "1", "2", "3", "4", "5", "6", ""}));
+}
+
+TEST(RunSession, ABadCellEndsTheRunAsTypedAndDropsTheCellsAfterIt) {
+    SolverWorkspace ws;
+    ScriptedWindow window({Pasted("2\n1 x 3 4\n5 6\n")});
+    RunSession session(window);
+    const RunOutcome outcome = session.Run(SolveRunOn(ws), kFullStop);
+    EXPECT_EQ(outcome.errorText, "'x' is not a valid floating point value.");
+    EXPECT_EQ(window.report, ReportOfTypedAnswers({"2", "1", "x"}));
+
+    window.Answer({Typed("1"), Typed("5"), Typed("10"), Typed("")});
+    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    EXPECT_EQ(window.prompts.size(), 5u);  // the next run asks from its first prompt
+    EXPECT_EQ(window.prompts[1].caption, kOrderCaption);
+}
+
+TEST(RunSession, CellsLeftWhenTheRunEndsAnswerNothingAfterwards) {
+    SolverWorkspace ws;
+    ScriptedWindow window({Pasted("1\n0\n7\n8\n"), Typed("1"), Typed("2"), Typed("4")});
+    RunSession session(window);
+    session.Run(SolveRunOn(ws), kFullStop);  // singular: the run ends after its coefficient
+    EXPECT_EQ(window.prompts.size(), 1u);
+    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    EXPECT_EQ(window.prompts.size(), 5u);
+    EXPECT_EQ(ws.X[1], 2);  // 4 / 2, not 7 or 8 from the block before
+}
+
+TEST(RunSession, ABlockWithoutCellsLeavesThePromptToBeAskedAgain) {
+    SolverWorkspace ws;
+    ScriptedWindow window({Pasted("\r\n\t "), Typed("1"), Typed("5"), Typed("10")});
+    RunSession session(window);
+    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    EXPECT_EQ(window.prompts[0], window.prompts[1]);
+    EXPECT_EQ(window.report, ReportOfTypedAnswers({"1", "5", "10", ""}));
+}
+
+}  // namespace
+}  // namespace solver
