@@ -30,7 +30,7 @@ solver::SolverWorkspace workspace;
 std::size_t OneRun(const std::vector<std::string>& answers) {
     bench::PresetAnswers prompter(answers);
     TextReport report;
-    solver::RunSolve(workspace, prompter, report);
+    solver::RunSolve(workspace, prompter, report, numtext::NumberFormat());
     return report.Size();
 }
 
