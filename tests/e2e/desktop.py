@@ -11,6 +11,7 @@ MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
 DESIGNED_CLIENT_WIDTH = 806
 BUTTON_CENTRES = {"Limpar": (696, 40), "Executar": (696, 144)}  # designed pixels
 MEMO_POINT = (280, 580)
+EDIT_BOX_POINT = ("60", "40")  # inside the prompt dialog's edit box, in its pixels
 TIMEOUT = 20.0
 
 
@@ -67,9 +68,9 @@ class Desktop:
     def clipboard(self):
         return run("xclip", "-o", "-selection", "clipboard", env=self.env, check=False)
 
-    def set_clipboard(self, text):
+    def set_clipboard(self, text, selection="clipboard"):
         # xclip stays behind to serve the selection: it must not hold our pipes open.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env, check=True,
+        subprocess.run(["xclip", "-i", "-selection", selection], env=self.env, check=True,
                        input=text, text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def screenshot(self, window, path):
@@ -125,6 +126,18 @@ class Program:
         self.desktop.set_clipboard(text)
         window = self.dialog(caption)
         self.desktop.xdotool("key", "ctrl+v", "Return")
+        self.wait_closed(window, caption)
+
+    def paste_block(self, caption, block, middle_button=False):
+        """Pastes a block of answers into the prompt dialog with this caption, with Ctrl+V or the
+        middle button on its edit box; the block closes the dialog by itself."""
+        self.desktop.set_clipboard(block, "primary" if middle_button else "clipboard")
+        window = self.dialog(caption)
+        if middle_button:
+            self.desktop.xdotool("mousemove", "--window", str(window), *EDIT_BOX_POINT, "click",
+                                 "2")
+        else:
+            self.desktop.xdotool("key", "ctrl+v")
         self.wait_closed(window, caption)
 
     def cancel(self, caption):

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """End-to-end: the built window program under Xvfb, operated only from outside.
 
-    operate_window.py PATH/TO/Lu [--screenshot FILE]
+    operate_window.py PATH/TO/Lu PATH/TO/lu-console [--screenshot FILE]
 """
 import argparse
+import random
+import subprocess
 import sys
 import traceback
 from pathlib import Path
@@ -135,7 +137,7 @@ def bad_input(program):
     cases = [
         # (order answer, coefficient answer, typed or pasted, expected line or error message)
         ("1", "1" * 300, "type", ("line", "1.11111111111111E254x[1]", regular)),  # 255 kept
-        ("1", "\t5", "paste", ("error", "'\t5' is not a valid floating point value.")),
+        ("1", "\t5", "paste block", ("line", "5x[1]", regular)),  # a tab makes it a block
         ("1", "\u00e9", "paste", ("error", "'\u00e9' is not a valid floating point value.")),
         ("1", ".", "type", ("line", "0x[1]", singular)),
         ("1", "1e999", "type", ("error", "Floating point overflow.")),
@@ -150,7 +152,8 @@ def bad_input(program):
         if order == "   7":
             program.cancel(COEFFICIENT)  # seven equations were accepted: the first element follows
         elif coefficient is not None:
-            enter = program.paste_answer if how == "paste" else program.answer
+            enter = {"paste": program.paste_answer, "paste block": program.paste_block,
+                     "type": program.answer}[how]
             enter(COEFFICIENT, coefficient)
         if outcome[0] == "error":
             check_equal(program.error_box(TITLE), (TITLE, outcome[1]),
@@ -162,6 +165,94 @@ def bad_input(program):
         lines = report_lines(program)
         check_equal(outcome[1] in lines, True, f"line {outcome[1]!r} in {lines}")
         check_equal(lines[-2] == "Matriz Singular", outcome[2] == singular, "verdict")
+
+
+def console_report(console, block):
+    """What lu-console prints for the block's cells: its report and the error box's text."""
+    result = subprocess.run([console, "--cells", "--decimal-separator", "."], input=block,
+                            capture_output=True, text=True)
+    error = result.stderr.rstrip("\n").split("\n")[-1] if result.returncode == 1 else None
+    return result.stdout, error
+
+
+def spreadsheet_rows(rows):
+    """Cells as a spreadsheet copies them: tabs between cells, CR LF after each row."""
+    return "".join("\t".join(row) + "\r\n" for row in rows)
+
+
+def order_50_block(seed):
+    """An order-50 system with b and no further b, in rows of a spreadsheet."""
+    rng = random.Random(seed)
+    real = lambda: f"{rng.uniform(-1, 1) * 10 ** rng.randint(-2, 3):.{rng.randint(0, 17)}g}"
+    rows = [["50"]] + [[real() for _ in range(50)] for _ in range(50)]
+    return spreadsheet_rows(rows + [[real() for _ in range(50)], ["nao"]])
+
+
+def pasted_block_answers_the_run(console):
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        answers = golden_lines("worked-3x3.answers")
+        block = spreadsheet_rows([answers[:1], answers[1:4], answers[4:7], answers[7:10],
+                                  answers[10:13], ["sim"], ["2", "-2", "3"], ["nao"]])
+        program.paste_block(ORDER, block)
+        report, _ = console_report(console, block)
+        check_equal(program.report(), report, "report of the pasted worked system")
+    return case
+
+
+def pasted_order_50(console):
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        block = order_50_block(50)
+        program.paste_block(ORDER, block)
+        report, error = console_report(console, block)
+        check_equal(error, None, "the console's run")
+        check_equal(program.report(), report, "report of the pasted order-50 system")
+    return case
+
+
+def pasted_bad_cell(console):
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        block = "2\n1 x 3 4\n5 6\nnao\n"
+        program.paste_block(ORDER, block)
+        report, error = console_report(console, block)
+        check_equal(program.error_box(TITLE), (TITLE, error), "error box of the bad cell")
+        check_equal(program.report(), report, "report kept as the cells give it")
+        solve_order_one(program, "5", "10")  # the cells after the bad one are gone
+        check_equal(report_lines(program)[-3:], ["x[1] = 2 ", " ", ""], "the next run's roots")
+    return case
+
+
+def pasted_block_runs_out(program):
+    """A block pasted with the middle button answers two prompts; then typing goes on."""
+    program.click("Limpar")
+    program.click("Executar")
+    program.paste_block(ORDER, "2\n1\t0\n", middle_button=True)
+    program.answer(COEFFICIENT, "0")  # a[2,1]: the prompt shows again
+    program.answer(COEFFICIENT, "2")
+    program.answer(ELEMENT, "3")
+    program.answer(ELEMENT, "4")
+    program.answer(ANOTHER, "nao")
+    lines = report_lines(program)
+    check_equal([l for l in lines if l.startswith("x[")], ["x[1] = 3 ", "x[2] = 2 "], "roots")
+
+
+def paste_without_line_breaks_is_text(program):
+    program.click("Limpar")
+    program.click("Executar")
+    program.answer(ORDER, "1")
+    window = program.dialog(COEFFICIENT)
+    program.desktop.set_clipboard("1 ")
+    program.desktop.xdotool("key", "ctrl+v")
+    program.desktop.xdotool("type", "--delay", "2", "--", "5")
+    program.desktop.xdotool("key", "Return")
+    program.wait_closed(window, COEFFICIENT)
+    check_equal(program.error_box(TITLE), (TITLE, "'1 5' is not a valid floating point value."),
+                "the pasted text joined with the typed one")
 
 
 def comma_locale(desktop, binary):
@@ -181,6 +272,7 @@ def comma_locale(desktop, binary):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
+    parser.add_argument("console")
     parser.add_argument("--screenshot")
     args = parser.parse_args()
     failures = 0
@@ -188,8 +280,10 @@ def main():
         program = Program(desktop, args.binary)
         cases = [lambda p: worked_system(p, args.screenshot), singular_system,
                  cancelled_coefficient, order_asked_again, typed_text_then_limpar,
-                 error_then_second_run, bad_input]
-        names = ["worked_system"] + [case.__name__ for case in cases[1:]]
+                 error_then_second_run, bad_input, pasted_block_answers_the_run(args.console),
+                 pasted_order_50(args.console), pasted_bad_cell(args.console),
+                 pasted_block_runs_out, paste_without_line_breaks_is_text]
+        names = ["worked_system"] + [case.__qualname__.split(".")[0] for case in cases[1:]]
         for name, case in zip(names, cases):
             try:
                 case(program)
