@@ -32,13 +32,13 @@ RunOutcome RunSession::Run(const RunFunction& run, const numtext::NumberFormat& 
     return {false, DisplayedErrorText(std::move(*error))};
 }
 
-// A prompt takes the next pasted cell without showing; with none left it shows the dialog. A
-// block pasted there answers it with its first cell and queues the rest; a block without cells
-// leaves the prompt to be asked again.
+// A prompt takes the next pasted cell without showing; with none left it shows the dialog, after
+// every line so far. A block pasted there answers it with its first cell and queues the rest; a
+// block without cells leaves the prompt to be asked again.
 std::string RunSession::InputBox(std::string_view caption, std::string_view prompt,
                                  std::string_view defaultText) {
-    Flush();
     while (cells_.empty()) {
+        Flush();
         DialogAnswer answer = window_.ShowPrompt(caption, prompt, defaultText);
         if (!answer.isBlock) return std::move(answer.text);
         for (std::string& cell : AnswerCells(answer.text)) cells_.push_back(std::move(cell));

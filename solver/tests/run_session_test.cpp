@@ -102,7 +102,8 @@ TEST(RunSession, ErrorsOfTheRunEndItWithTheirMessageAndTheReportKept) {
         {[] { throw std::length_error("report line too long"); }, "report line too long."},
         {[] { throw std::runtime_error("ends with a space "); }, "ends with a space "},
     };
-    for (const auto& [fail, shown] : cases) {
+    for (const auto& [failure, shown] : cases) {
+        const std::function<void()>& fail = failure;  // clang 14 captures no structured binding
         ScriptedWindow window({});
         RunSession session(window);
         const RunOutcome outcome = session.Run(
@@ -137,6 +138,7 @@ TEST(RunSession, ABlockPastedAtTheFirstPromptAnswersAWholeRun) {
         EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
         EXPECT_EQ(window.report, ReportOfTypedAnswers(cells)) << separator;
         EXPECT_EQ(window.prompts, (std::vector<PromptShown>{{kOrderCaption, ""}}));
+        EXPECT_EQ(window.batches.size(), 2u);  // before the dialog, and the rest at the end
     }
 }
 
