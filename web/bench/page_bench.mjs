@@ -1,8 +1,10 @@
 // The page in headless chromium: (a) an order-50 run with the answers given at once, from the
 // click to the report in place, against setting the same final report into the report area
-// (the floor), interleaved; and the page's load, from navigation to ready, with its bytes.
+// (the floor), interleaved; (c) the same run pasted as one block into the order prompt, from the
+// paste to the report in place, against its answers given at once, interleaved; and the page's
+// load, from navigation to ready, with its bytes.
 // Usage: node page_bench.mjs SITE_FOLDER [REPETITIONS]
-import { generatedAnswers } from '../tests/generated_runs.mjs';
+import { generatedAnswers, spreadsheetBlock } from '../tests/generated_runs.mjs';
 import { LuPage, launchChromium, serveFolder } from '../tests/page_driver.mjs';
 
 const [site, repetitionsText = '15'] = process.argv.slice(2);
@@ -16,36 +18,57 @@ function summary(times) {
 
 const format = (s, unit) => `median ${s.median.toFixed(2)} ${unit} (min ${s.min.toFixed(2)}, max ${s.max.toFixed(2)})`;
 
-// Prompts answered from the list as the run asks, without showing the dialog.
+// Prompts answered from the list as the run asks, without showing the dialog, while
+// window.luAnswersAtOnce is true; the page's own dialog otherwise.
 async function answerAtOnce(lu, answers) {
   await lu.page.evaluate((answers) => {
     let next = 0;
-    window.luPage.inputBox = async () => (next < answers.length ? answers[next++] : '');
+    const shown = window.luPage.inputBox;
+    window.luAnswersAtOnce = true;
+    window.luPage.inputBox = async (...prompt) => {
+      if (!window.luAnswersAtOnce) return shown(...prompt);
+      return { text: next < answers.length ? answers[next++] : '', isBlock: false };
+    };
     window.luRestartAnswers = () => { next = 0; };
   }, answers);
 }
 
-async function timeRun(lu) {
-  return lu.page.evaluate(async () => {
-    const memo = document.getElementById('Memo1');
-    memo.value = '';
-    window.luRestartAnswers();
-    const ended = new Promise((resolve) => {
-      const observer = new MutationObserver(() => {
-        if (memo.getAttribute('aria-busy') === 'false') {
-          observer.disconnect();
-          resolve();
-        }
-      });
-      observer.observe(memo, { attributes: true, attributeFilter: ['aria-busy'] });
+// Starts the timing at `startEvent` (of the page's document, 'click' by default), then waits for
+// the run's end and its report laid out; the result as window.luTimedRun.
+function timeToRunEnd(startEvent) {
+  const memo = document.getElementById('Memo1');
+  memo.value = '';
+  window.luTimedRun = new Promise((resolve) => {
+    let start = 0;
+    document.addEventListener(startEvent, () => { start = performance.now(); }, { capture: true, once: true });
+    const observer = new MutationObserver(async () => {
+      if (memo.getAttribute('aria-busy') !== 'false') return;
+      observer.disconnect();
+      await new Promise(requestAnimationFrame);
+      void memo.scrollHeight;  // the report laid out, at the end, for the next frame
+      resolve({ ms: performance.now() - start, report: memo.value });
     });
-    const start = performance.now();
-    document.getElementById('Button2').click();
-    await ended;
-    await new Promise(requestAnimationFrame);
-    void memo.scrollHeight;  // the report laid out, at the end, for the next frame
-    return { ms: performance.now() - start, report: memo.value };
+    observer.observe(memo, { attributes: true, attributeFilter: ['aria-busy'] });
   });
+}
+
+async function timeRun(lu) {
+  await lu.page.evaluate(() => {
+    window.luAnswersAtOnce = true;
+    window.luRestartAnswers();
+  });
+  await lu.page.evaluate(timeToRunEnd, 'click');
+  await lu.page.evaluate(() => document.getElementById('Button2').click());
+  return lu.page.evaluate(() => window.luTimedRun);
+}
+
+// The whole run pasted as one block into the order prompt with Ctrl+V, timed from the paste.
+async function timePastedRun(lu, block) {
+  await lu.page.evaluate(() => { window.luAnswersAtOnce = false; });
+  await lu.page.evaluate(timeToRunEnd, 'paste');
+  await lu.clickExecutar();
+  await lu.paste(block);
+  return lu.page.evaluate(() => window.luTimedRun);
 }
 
 async function timeFloor(lu, report) {
@@ -79,7 +102,8 @@ const server = await serveFolder(site);
 const browser = await launchChromium('en-US');
 try {
   const lu = await LuPage.open(browser, server.url);
-  await answerAtOnce(lu, generatedAnswers(50, 20));
+  const answers = generatedAnswers(50, 20);
+  await answerAtOnce(lu, answers);
   const first = await timeRun(lu);  // warm-up
   const runs = [];
   const floors = [];
@@ -95,6 +119,23 @@ try {
   console.log(`    run   ${format(runSummary, 'ms')}`);
   console.log(`    floor ${format(floorSummary, 'ms')}`);
   console.log(`    ratio of medians ${(runSummary.median / floorSummary.median).toFixed(2)}`);
+
+  // The same run pasted as one block, against its answers given at once, interleaved.
+  const block = spreadsheetBlock(answers);
+  const pasted = [];
+  const atOnce = [];
+  for (let i = 0; i < repetitions; ++i) {
+    const run = await timePastedRun(lu, block);
+    if (run.report !== first.report) throw new Error('the pasted block gave another report');
+    pasted.push(run.ms);
+    atOnce.push((await timeRun(lu)).ms);
+  }
+  const pastedSummary = summary(pasted);
+  const atOnceSummary = summary(atOnce);
+  console.log(`(c) order-50 block pasted into the order prompt, paste to report in place (${block.length} characters):`);
+  console.log(`    pasted           ${format(pastedSummary, 'ms')}`);
+  console.log(`    answers at once  ${format(atOnceSummary, 'ms')}`);
+  console.log(`    ratio of medians ${(pastedSummary.median / atOnceSummary.median).toFixed(2)}`);
   await lu.page.close();
 
   const loads = [];

@@ -80,11 +80,18 @@ function closeOnKeys(dialog, enterTarget, onEnter, onEscape) {
   });
 }
 
+// The core's rule (solver::IsAnswerBlock): a pasted text holding a line break or a tab is a block
+// of answers, not a text for the edit box.
+function isAnswerBlock(pasted) {
+  return /[\t\r\n]/.test(pasted);
+}
+
 const InputBoxDialog = {
   dialog: document.getElementById('InputBox'),
   caption: document.getElementById('InputBoxCaption'),
   prompt: document.getElementById('InputBoxPrompt'),
   edit: document.getElementById('InputBoxEdit'),
+  pastedBlock: '',
 
   init() {
     const ok = () => this.dialog.settle('ok');
@@ -92,9 +99,19 @@ const InputBoxDialog = {
     document.getElementById('InputBoxOK').addEventListener('click', ok);
     document.getElementById('InputBoxCancel').addEventListener('click', cancel);
     closeOnKeys(this.dialog, this.edit, ok, cancel);
+    // Every way of pasting (keys, context menu) comes as this event; a block closes the dialog
+    // whole instead of going into the box, where its line breaks would be lost.
+    this.edit.addEventListener('paste', (event) => {
+      const pasted = event.clipboardData?.getData('text/plain') ?? '';
+      if (!isAnswerBlock(pasted)) return;
+      event.preventDefault();
+      this.pastedBlock = pasted;
+      this.dialog.settle('block');
+    });
   },
 
-  // The text as typed after OK; the default text after Cancel, Esc or any other close.
+  // The answer: the text as typed after OK; the default text after Cancel, Esc or any other
+  // close; or the block pasted into the box.
   async show(caption, prompt, defaultText) {
     this.caption.textContent = caption;
     this.prompt.textContent = prompt;
@@ -103,7 +120,12 @@ const InputBoxDialog = {
       this.edit.focus();
       this.edit.select();
     });
-    return result === 'ok' ? this.edit.value : defaultText;
+    if (result === 'block') {
+      const block = this.pastedBlock;
+      this.pastedBlock = '';
+      return { text: block, isBlock: true };
+    }
+    return { text: result === 'ok' ? this.edit.value : defaultText, isBlock: false };
   },
 };
 

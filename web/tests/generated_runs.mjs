@@ -45,10 +45,31 @@ export function generatedAnswers(n, seed, kind = 'regular') {
   return answers;
 }
 
-// lu-console's report and error line for the answers, one answer a line.
-export function consoleRun(console, answers, separator = '.') {
-  const result = spawnSync(console, ['--decimal-separator', separator],
-                           { input: answers.join('\n') + '\n', encoding: 'utf8' });
+// lu-console's report and error line for the input, given the options.
+function runConsole(console, options, input) {
+  const result = spawnSync(console, options, { input, encoding: 'utf8' });
   const error = result.status === 1 ? result.stderr.trimEnd().split('\n').pop() : null;
   return { report: result.stdout, error };
+}
+
+// lu-console's report and error line for the answers, one answer a line.
+export function consoleRun(console, answers, separator = '.') {
+  return runConsole(console, ['--decimal-separator', separator], answers.join('\n') + '\n');
+}
+
+// lu-console's report and error line for a block of answers, read as its cells (--cells).
+export function consoleCellsRun(console, block, separator = '.') {
+  return runConsole(console, ['--cells', '--decimal-separator', separator], block);
+}
+
+// The answers laid out as a spreadsheet copies them: the order on a line, each row of the matrix
+// on a line with its cells between tabs, then b on a line, then the rest one a line; CR LF ends
+// each line.
+export function spreadsheetBlock(answers) {
+  const n = Number(answers[0]);
+  const lines = [answers[0]];
+  for (let i = 0; i < n; ++i) lines.push(answers.slice(1 + i * n, 1 + (i + 1) * n).join('\t'));
+  lines.push(answers.slice(1 + n * n, 1 + n * n + n).join('\t'));
+  lines.push(...answers.slice(1 + n * n + n));
+  return lines.join('\r\n') + '\r\n';
 }

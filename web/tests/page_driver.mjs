@@ -120,6 +120,26 @@ export class LuPage {
     for (const text of texts) await this.answer(text);
   }
 
+  // Puts the text on the clipboard and pastes it into the open prompt with the keys (Ctrl+V, or
+  // Shift+Insert), as a person pastes; the clipboard is granted to the page.
+  async paste(text, keys = ['Control', 'v']) {
+    await this.prompt();
+    const origin = new URL(this.page.url()).origin;
+    await this.page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-sanitized-write']);
+    await this.page.evaluate((text) => navigator.clipboard.writeText(text), text);
+    const [modifier, key] = keys;
+    await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(key);
+    await this.page.keyboard.up(modifier);
+  }
+
+  // Pastes a block of answers and waits for the prompt to close.
+  async pasteToClose(text, keys) {
+    const before = await this.closings();
+    await this.paste(text, keys);
+    await this.waitForClosing(before);
+  }
+
   async press(key) {
     await this.page.keyboard.press(key);
   }

@@ -1,11 +1,12 @@
 // The page in a real headless chromium, operated from outside. LU_SITE names the built page's
 // folder and LU_CONSOLE the native lu-console, the reference for whole reports.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { consoleRun, generatedAnswers } from './generated_runs.mjs';
+import { consoleCellsRun, consoleRun, generatedAnswers, spreadsheetBlock } from './generated_runs.mjs';
 import { LuPage, launchChromium, serveFolder } from './page_driver.mjs';
 
 const site = process.env.LU_SITE;
@@ -14,7 +15,8 @@ assert.ok(site && luConsole, 'LU_SITE and LU_CONSOLE must name the page folder a
 
 const kHeading = 'Resolucao de sistemas lineares por Fatoracao LU';
 const kOrderLine = ' Forneca o numero de equacoes , tal que 0 < n < 51 ';
-const kWorked = ['3', '2', '1', '1', '4', '-6', '0', '-2', '7', '2', '5', '-2', '9'];
+const kWorked = fs.readFileSync(fileURLToPath(new URL('../../tests/golden/worked-3x3.answers', import.meta.url)),
+                                'utf8').trimEnd().split('\n');
 
 let server;
 let browser;
@@ -194,6 +196,90 @@ describe('runs', () => {
   });
 });
 
+describe('a block of answers pasted into a prompt', () => {
+  test('the worked 3 x 3 with a further b, pasted whole into the order prompt', async () => {
+    const lu = await freshPage();
+    const block = spreadsheetBlock([...kWorked, 'sim', '2', '4', '-2', 'nao']);
+    await lu.clickExecutar();
+    const before = await lu.closings();
+    await lu.pasteToClose(block);
+    await lu.waitForRunEnd();
+    assert.equal(await lu.closings(), before + 1, 'no prompt showed after the paste');
+    const report = await lu.report();
+    assert.equal(report, consoleCellsRun(luConsole, block).report);
+    assert.equal(report, consoleRun(luConsole, [...kWorked, 'sim', '2', '4', '-2', 'nao']).report);
+    assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 0 \n \nx\[3\] = 0 \n \n$/);
+    assert.equal(await lu.focusedId(), 'Button2');
+    await lu.page.close();
+  });
+
+  test('an order-50 system pasted whole, rows between tabs', async () => {
+    const lu = await freshPage();
+    const answers = generatedAnswers(50, 22);
+    const block = spreadsheetBlock(answers);
+    await lu.clickExecutar();
+    await lu.pasteToClose(block);
+    await lu.waitForRunEnd();
+    const expected = consoleCellsRun(luConsole, block);
+    assert.equal(expected.error, null);
+    assert.equal(await lu.report(), expected.report);
+    assert.equal(expected.report, consoleRun(luConsole, answers).report);
+    await lu.page.close();
+  });
+
+  test('a bad cell ends the run as typed, the report kept; the next run asks from the start', async () => {
+    const lu = await freshPage();
+    const block = '2\n1 x 3 4\n5 6\n';
+    await lu.clickExecutar();
+    await lu.pasteToClose(block);
+    const expected = consoleCellsRun(luConsole, block);
+    assert.equal((await lu.errorBox()).text, expected.error);
+    assert.equal(expected.error, consoleRun(luConsole, ['2', '1', 'x']).error);
+    await lu.pressToClose('Enter');
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), expected.report);
+    await lu.clickExecutar();
+    assert.equal((await lu.prompt()).caption, kOrderLine);  // the cells after the bad one are gone
+    await lu.answerAll(['1', '5', '10', '']);
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), expected.report + consoleRun(luConsole, ['1', '5', '10']).report);
+    await lu.page.close();
+  });
+
+  test('when the cells run out the prompts show again; a block in a later prompt, by Shift+Insert', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.pasteToClose('2\t1\t2\r\n', ['Shift', 'Insert']);
+    assert.deepEqual(await lu.prompt(), { caption: 'a[i,j]', prompt: 'a[2,1]', focused: 'InputBoxEdit' });
+    await lu.answer('3');
+    await lu.pasteToClose('4\n5\t6');
+    assert.equal((await lu.prompt()).caption, 'Outro vetor B');
+    await lu.answer('nao');
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), consoleRun(luConsole, ['2', '1', '2', '3', '4', '5', '6', 'nao']).report);
+    await lu.page.close();
+  });
+
+  test('a paste without a line break or a tab is text in the box, cut at 255', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    const before = await lu.closings();
+    const edit = () => lu.page.$eval('#InputBoxEdit', (e) => e.value);
+    await lu.paste('9'.repeat(300));
+    assert.equal(await edit(), '9'.repeat(255));
+    await lu.page.keyboard.down('Control');
+    await lu.press('a');
+    await lu.page.keyboard.up('Control');
+    await lu.paste('12 34');
+    assert.equal(await edit(), '12 34');
+    assert.equal(await lu.closings(), before, 'the prompt stays open');
+    await lu.pressToClose('Enter');
+    assert.equal((await lu.errorBox()).text, consoleRun(luConsole, ['12 34']).error);
+    await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+});
+
 describe('the prompt dialog', () => {
   test('default selected, Enter and Esc only without modifiers, rest inert, focus back', async () => {
     const lu = await freshPage();
@@ -219,7 +305,7 @@ describe('the prompt dialog', () => {
     await lu.press('Tab');
     assert.equal(await lu.focusedId(), 'InputBoxCancel');
     await lu.pressToClose('Enter');  // Enter on a focused button presses it
-    assert.equal(await lu.page.evaluate(() => window.luAnswer), 'padrao');
+    assert.deepEqual(await lu.page.evaluate(() => window.luAnswer), { text: 'padrao', isBlock: false });
     assert.equal(await lu.focusedId(), 'Memo1');
     await lu.page.close();
   });
