@@ -22,6 +22,16 @@ QString ToQString(std::string_view text) {
 
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
+// The text as shown: each "&" that marks an access key dropped, "&&" shown as "&".
+QString WithoutAccessKeyMarks(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 QRect ToQRect(const solver::layout::Rect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
@@ -43,6 +53,9 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     Prompt->setWordWrap(true);
     Prompt->setTextFormat(Qt::PlainText);
     Prompt->setBuddy(Edit);  // "&" in the prompt marks the access key of the edit box
+    // Named by its prompt for assistive technology, or by the caption where the prompt is empty.
+    const QString promptText = WithoutAccessKeyMarks(prompt);
+    Edit->setAccessibleName(promptText.isEmpty() ? caption : promptText);
     Edit->setMaxLength(static_cast<int>(solver::kMaxAnswerLength));
     connect(Edit, &AnswerEdit::blockPasted, this, &TInputBoxDialog::AcceptBlock);
     Edit->selectAll();

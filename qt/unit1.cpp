@@ -1,5 +1,6 @@
 #include "qt/unit1.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -34,6 +35,12 @@ QRect ToQRect(const solver::layout::Rect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
+// Assistive technology sees the main window as a frame with its caption, not as a plain pane.
+QAccessibleInterface* MainWindowAsAFrame(const QString& className, QObject* object) {
+    if (className != QLatin1String("TForm1") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 numtext::NumberFormat NumberFormatFromLocale() {
@@ -49,7 +56,10 @@ TForm1::TForm1(solver::RunFunction run, PromptFunction prompt, ErrorDisplay show
       prompt_(std::move(prompt)),
       showError_(std::move(showError)),
       format_(NumberFormatFromLocale()) {
+    static const bool accessibleAsAFrame = (QAccessible::installFactory(MainWindowAsAFrame), true);
+    (void)accessibleAsAFrame;
     setWindowTitle(QStringLiteral("Resolucao de sistemas lineares por Fatoracao LU"));
+    Memo1->setAccessibleName(QStringLiteral("Relatorio"));
     setFont(ProgramFont());
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

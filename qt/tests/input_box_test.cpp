@@ -1,5 +1,6 @@
 #include "qt/input_box.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ class InputBoxTest : public QObject {
     void aPastedBlockClosesTheDialogAsItsAnswer_data();
     void aPastedBlockClosesTheDialogAsItsAnswer();
     void aPasteWithoutLineBreaksOrTabsIsText();
+    void editBoxIsNamedByThePromptOrTheCaption();
 };
 
 void InputBoxTest::startsWithTheDefaultSelectedInTheFocusedEditBox() {
@@ -248,6 +250,20 @@ void InputBoxTest::aPasteWithoutLineBreaksOrTabsIsText() {
     QVERIFY(answers.AllGiven());
     QVERIFY(!answer.isBlock);
     QCOMPARE(answer.text, std::string("x 2 1 -1"));
+}
+
+void InputBoxTest::editBoxIsNamedByThePromptOrTheCaption() {
+    const std::pair<QString, QString> cases[] = {
+        {"a[2,3]", "a[2,3]"}, {"", "the caption"}, {"&Valor && mais", "Valor & mais"}};
+    for (const auto& [prompt, name] : cases) {
+        TInputBoxDialog dialog(nullptr, "the caption", prompt, "");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(dialog.Edit);
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->text(QAccessible::Name), name);
+        QCOMPARE(edit->role(), QAccessible::EditableText);
+    }
 }
 
 QTEST_MAIN(InputBoxTest)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -49,6 +50,7 @@ class WindowTest : public QObject {
     void controlsHaveTheirDesignedPlacesAndTabOrder();
     void controlsKeepTheirPlacesWhenResized();
     void memoIsAnEditableWrappingReportArea();
+    void assistiveTechnologySeesANamedFrameAndReport();
     void limparEmptiesTheReportOnly();
     void addLineAppendsALineOfItsOwn_data();
     void addLineAppendsALineOfItsOwn();
@@ -97,6 +99,22 @@ void WindowTest::controlsKeepTheirPlacesWhenResized() {
     QCOMPARE(form.Memo1->geometry(), memo);
     form.resize(1600, 1200);
     QCOMPARE(form.Button2->geometry(), button2);
+}
+
+void WindowTest::assistiveTechnologySeesANamedFrameAndReport() {
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
+    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(form.Memo1);
+    QVERIFY(report != nullptr);
+    QCOMPARE(report->text(QAccessible::Name), QString("Relatorio"));
+    QCOMPARE(report->role(), QAccessible::EditableText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Button2)->text(QAccessible::Name),
+             QString("Executar"));
 }
 
 void WindowTest::memoIsAnEditableWrappingReportArea() {
