@@ -68,15 +68,17 @@ function showModal(dialog, focusFirst) {
   });
 }
 
-// Enter and Esc act only without Shift, Ctrl or Alt; Enter on a button presses that button.
-function closeOnKeys(dialog, enterTarget, onEnter, onEscape) {
+// Enter and Esc act only without Shift, Ctrl or Alt. Enter on a button presses that button;
+// anywhere else in the dialog (the edit box, or the dialog itself after a click on its caption or
+// its text) it does what the default button does.
+function closeOnKeys(dialog, onEnter, onEscape) {
   dialog.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' && event.key !== 'Escape') return;
-    const isEnterOnTarget = event.key === 'Enter' && event.target === enterTarget;
-    if (event.key === 'Escape' || isEnterOnTarget || hasModifier(event)) event.preventDefault();
+    const pressesButton = event.key === 'Enter' && event.target instanceof HTMLButtonElement;
+    if (!pressesButton || hasModifier(event)) event.preventDefault();
     if (hasModifier(event)) return;
     if (event.key === 'Escape') onEscape();
-    else if (isEnterOnTarget) onEnter();
+    else if (!pressesButton) onEnter();
   });
 }
 
@@ -98,7 +100,7 @@ const InputBoxDialog = {
     const cancel = () => this.dialog.settle('cancel');
     document.getElementById('InputBoxOK').addEventListener('click', ok);
     document.getElementById('InputBoxCancel').addEventListener('click', cancel);
-    closeOnKeys(this.dialog, this.edit, ok, cancel);
+    closeOnKeys(this.dialog, ok, cancel);
     // Every way of pasting (keys, context menu) comes as this event; a block closes the dialog
     // whole instead of going into the box, where its line breaks would be lost.
     this.edit.addEventListener('paste', (event) => {
@@ -137,7 +139,7 @@ const ErrorBoxDialog = {
   init() {
     const close = () => this.dialog.settle('ok');
     this.button.addEventListener('click', close);
-    closeOnKeys(this.dialog, null, close, close);
+    closeOnKeys(this.dialog, close, close);
   },
 
   async show(message) {

@@ -310,6 +310,28 @@ describe('the prompt dialog', () => {
     await lu.page.close();
   });
 
+  test('Enter after a click on a caption or a message confirms the prompt and closes the error box', async () => {
+    const clicks = [['#InputBoxCaption', '#ErrorBoxText'], ['#InputBox .buttons', '#ErrorBoxCaption']];
+    for (const [inPrompt, inErrorBox] of clicks) {
+      const lu = await freshPage();
+      await lu.clickExecutar();
+      await lu.prompt();
+      await lu.page.keyboard.type('1');
+      await lu.page.click(inPrompt);
+      assert.equal(await lu.focusedId(), 'InputBox', inPrompt);
+      await lu.pressToClose('Enter');
+      assert.equal((await lu.prompt()).prompt, 'a[1,1]', 'the order 1 was confirmed');
+      await lu.answer('x');
+      await lu.errorBox();
+      await lu.page.click(inErrorBox);
+      assert.equal(await lu.focusedId(), 'ErrorBox', inErrorBox);
+      await lu.pressToClose('Enter');
+      await lu.waitForRunEnd();
+      assert.equal(await lu.report(), consoleRun(luConsole, ['1', 'x']).report);
+      await lu.page.close();
+    }
+  });
+
   test('announced as dialogs with their captions', async () => {
     const lu = await freshPage();
     await lu.clickExecutar();
