@@ -43,7 +43,7 @@ print("%-16s software / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" %
 echo "== the software extended type against the x87 one (15 rounds each)"
 soft_against_x87 whole-run
 soft_against_x87 factor-and-solve
-echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf)"
+echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf), linked dynamically and statically"
 bench/console/compare.sh build-bench
 if [[ $gui == ON ]]; then
   echo "== a run through the window against one setPlainText of the same report (15 rounds)"

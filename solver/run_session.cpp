@@ -53,6 +53,7 @@ std::string RunSession::NextCell() {
 }
 
 void RunSession::AddLine(std::string_view text) {
+    if (pending_.size() + text.size() >= kBatchBytes) Flush();
     pending_ += text;
     pending_ += '\n';
 }

@@ -1,6 +1,6 @@
 #pragma once
 // "Executar" as every front-end runs it. The session collects the report's lines while the run
-// computes and shows them together before each prompt and at the end (no event is processed in
+// computes and shows them in batches before each prompt and at the end (no event is processed in
 // between, so the user sees the same as with one AddLine per line, at a fraction of the cost);
 // it gives the cells of a block pasted into a prompt to that prompt and the ones that follow;
 // and it turns the error that ends a run into the text of the error box.
@@ -47,7 +47,7 @@ struct RunOutcome {
 
 class RunSession : private Prompter, private Report {
   public:
-    explicit RunSession(RunWindow& window) : window_(window) {}
+    explicit RunSession(RunWindow& window) : window_(window) { pending_.reserve(kBatchBytes); }
 
     // Runs once; every line written before an error is shown. Errors of the run's own
     // (numtext::Exception, std::exception) end it with their message; any other passes through.
@@ -59,6 +59,10 @@ class RunSession : private Prompter, private Report {
     void AddLine(std::string_view text) override;
     void Flush();
     std::string NextCell();
+
+    // Lines are handed on in batches of about this size at most, so that a long listing needs
+    // neither a large buffer nor its copies.
+    static constexpr std::size_t kBatchBytes = 16 * 1024;
 
     RunWindow& window_;
     std::string pending_;            // lines not yet shown, each ended by '\n'

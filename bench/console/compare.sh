@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# lu-console against the plain C peer, whole runs of order 50 and of order 1: instructions
-# (callgrind, start-up included) and time in interleaved runs. Usage: compare.sh BUILD_DIR
+# lu-console against the plain C peer, linked dynamically and statically, whole runs of order 50
+# and of order 1: instructions (callgrind, start-up included) and time in interleaved runs.
+# Usage: compare.sh BUILD_DIR
 set -euo pipefail
 build=$1
 console=$build/console/lu-console
-peer=$build/bench/console_peer
+peers=("$build/bench/console_peer" "$build/bench/console_peer_static")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/solver_bench" answers >"$work/order50"
@@ -18,11 +19,14 @@ instructions() {
 for order in 50 1; do
   input=$work/order$order
   ours=$("$console" --decimal-separator . <"$input" | wc -l)
-  theirs=$("$peer" <"$input" | wc -l)
-  [[ $ours == "$theirs" ]] || { echo "report lines differ: $ours against $theirs" >&2; exit 1; }
   a=$(instructions "$console" --decimal-separator .)
-  b=$(instructions "$peer")
   echo "order $order: $ours report lines"
-  awk -v a="$a" -v b="$b" 'BEGIN { printf "  instructions    %10d / %10d   ratio %5.2fx\n", a, b, a / b }'
-  "$build/bench/process_compare" 31 "$input" "$console" --decimal-separator . -- "$peer"
+  for peer in "${peers[@]}"; do
+    theirs=$("$peer" <"$input" | wc -l)
+    [[ $ours == "$theirs" ]] || { echo "report lines differ: $ours against $theirs" >&2; exit 1; }
+    b=$(instructions "$peer")
+    echo "  against $(basename "$peer")"
+    awk -v a="$a" -v b="$b" 'BEGIN { printf "  instructions    %10d / %10d   ratio %5.2fx\n", a, b, a / b }'
+    "$build/bench/process_compare" 31 "$input" "$console" --decimal-separator . -- "$peer"
+  done
 done
