@@ -94,6 +94,24 @@ TEST(RunSession, LinesAreShownTogetherBeforeEachPromptAndAtTheEnd) {
     EXPECT_EQ(window.reportAtPrompts, (Lines{"a\n\n"}));
 }
 
+TEST(RunSession, ALongListingArrivesWholeInBoundedBatches) {
+    ScriptedWindow window({});
+    RunSession session(window);
+    std::string expected;
+    session.Run(
+        [&expected](Prompter&, Report& report, const numtext::NumberFormat&) {
+            for (int i = 0; i < 20000; ++i) {
+                const std::string line = "x[" + std::to_string(i) + "] = 0,5 ";
+                report.AddLine(line);
+                expected += line + '\n';
+            }
+        },
+        kFullStop);
+    EXPECT_EQ(window.report, expected);
+    EXPECT_GT(window.batches.size(), 1u);
+    for (const auto& batch : window.batches) EXPECT_LE(batch.size(), 16u * 1024);
+}
+
 TEST(RunSession, ErrorsOfTheRunEndItWithTheirMessageAndTheReportKept) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { throw numtext::EConvertError("'abc' is not a valid floating point value"); },
