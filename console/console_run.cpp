@@ -119,7 +119,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
 int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, Streams streams,
                    BufferedWriter& out) {
     numtext::SetExtendedPrecision();
-    const numtext::NumberFormat format(options.separator.value_or(DecimalSeparatorFromLocale()));
+    // The locale is read only when no separator is given: loading it is a good part of a short run.
+    const numtext::NumberFormat format(options.separator ? *options.separator
+                                                         : DecimalSeparatorFromLocale());
     LineReader in(streams.in);
     StreamWindow window(in, out, streams.err, streams.interactive, options.cells);
     solver::RunOutcome outcome;

@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments = console::Utf8Arguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     console::FileDescriptorStream in(0), out(1), err(2);
-    solver::SolverWorkspace workspace{};  // the one workspace of this run, zero at start
+    // The one workspace of this run, zero at start; static, so that only the pages a run uses
+    // are ever touched.
+    static solver::SolverWorkspace workspace;
     return console::RunConsole(views, workspace,
                                {in, out, err, console::StandardInputIsTerminal()});
 }
