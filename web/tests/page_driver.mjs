@@ -53,9 +53,12 @@ export class LuPage {
       if (!request.url().startsWith(url) && !request.url().startsWith('data:')) foreign.push(request.url());
     });
     // Dialogs close and open again at once: the test counts their closings.
+    // What the page's security policy refused is kept too.
     await page.evaluateOnNewDocument(() => {
       window.luClosings = 0;
       document.addEventListener('close', () => { window.luClosings += 1; }, true);
+      window.luRefused = [];
+      document.addEventListener('securitypolicyviolation', (e) => window.luRefused.push(e.effectiveDirective));
     });
     await page.goto(url + entry);
     await page.waitForSelector('html[data-ready="true"]');
@@ -95,6 +98,8 @@ export class LuPage {
       focused: document.activeElement.id,
     }));
   }
+
+  refused() { return this.page.evaluate(() => window.luRefused); }
 
   closings() { return this.page.evaluate(() => window.luClosings); }
 

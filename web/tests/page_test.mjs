@@ -56,12 +56,35 @@ describe('the window', () => {
     await lu.page.close();
   });
 
+  test('its own files only: an injected script or handler is refused, the page runs', async () => {
+    const lu = await freshPage();
+    assert.deepEqual(await lu.refused(), [], 'the page itself breaks no rule of its policy');
+    const injected = await lu.page.evaluate(async () => {
+      window.luInjected = [];
+      document.head.append(Object.assign(document.createElement('script'),
+                                         { textContent: 'window.luInjected.push("inline script")' }));
+      const image = document.createElement('img');
+      image.setAttribute('onerror', 'window.luInjected.push("handler")');
+      image.src = 'data:,not an image';
+      document.body.append(image);
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      image.remove();
+      return window.luInjected;
+    });
+    assert.deepEqual(injected, []);
+    assert.deepEqual((await lu.refused()).sort(), ['img-src', 'script-src-attr', 'script-src-elem']);
+    const { report } = await lu.runAnsweredInPage(['1', '5', '10']);
+    assert.equal(report, consoleRun(luConsole, ['1', '5', '10']).report);
+    await lu.page.close();
+  });
+
   test('opens from a local file too', async () => {
     const folder = pathToFileURL(path.resolve(site)).href + '/';
     const lu = await LuPage.open(browser, folder, 'index.html');
     const { report } = await lu.runAnsweredInPage(['1', '5', '10']);
     assert.equal(report, consoleRun(luConsole, ['1', '5', '10']).report);
     assert.deepEqual(lu.foreign, []);
+    assert.deepEqual(await lu.refused(), [], 'the policy lets the page run from a file');
     await lu.page.close();
   });
 });
