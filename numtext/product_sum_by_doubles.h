@@ -1,12 +1,14 @@
 #pragma once
 // The step of the row operations, r + a · b with the product rounded to a 64-bit significand,
 // the sum too, then the sum to double, by double arithmetic alone: the exact product as two
-// doubles (Dekker), and the exact sum of r and the product as a double and its error. Where that
-// sum lies farther from a tie between two doubles than the roundings to 64 bits can move it, the
-// double is the answer; elsewhere the step says it has not decided. Written once for lanes of one
-// double and, with GCC and Clang, of two in one vector register, without a branch on the data.
+// doubles (by one fused multiply-add where the target has it, else Dekker's), and the exact sum of
+// r and the product as a double and its error. Where that sum lies farther from a tie between two
+// doubles than the roundings to 64 bits can move it, the double is the answer; elsewhere the step
+// says it has not decided. Written once for lanes of one double and, with GCC and Clang, of two in
+// one vector register, without a branch on the data.
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "numtext/double_bits.h"
@@ -27,6 +29,14 @@ SplitLanes<Lanes> Split(Lanes v) {
     const Lanes high = scaled - (scaled - v);
     return {high, v - high};
 }
+
+// Whether the target fuses a multiply and an add in one rounding: ARM64 always, x86-64 where the
+// build asks for FMA (-mfma, -march=x86-64-v3). The one place that tells.
+#if defined(__GNUC__) && (defined(__aarch64__) || defined(__FMA__))
+inline constexpr bool kHasFusedMultiplyAdd = true;
+#else
+inline constexpr bool kHasFusedMultiplyAdd = false;
+#endif
 
 namespace by_doubles {
 
@@ -69,14 +79,28 @@ void TwoSum(Lanes a, Lanes b, Lanes& s, Lanes& e) {
     e = (a - (s - bPart)) + (b - bPart);
 }
 
-// ph + pl = a · b exactly, ph being the product rounded (Dekker), for factors a and b given with
-// their splits.
+// a · b − p with one rounding, lane by lane; only where kHasFusedMultiplyAdd.
+inline double FusedMultiplySubtract(double a, double b, double p) { return std::fma(a, b, -p); }
+#if defined(__GNUC__)
+inline DoublePair FusedMultiplySubtract(double a, DoublePair b, DoublePair p) {
+    return DoublePair{std::fma(a, b[0], -p[0]), std::fma(a, b[1], -p[1])};
+}
+#endif
+
+// ph + pl = a · b exactly, ph being the product rounded, for factors a and b given with their
+// splits: the product's error by a fused multiply-add, else from the splits (Dekker). A NaN
+// split of b, which marks it as no factor, gives a NaN error either way.
 template <class Lanes>
 void ExactProduct(double a, const SplitLanes<double>& aParts, Lanes b,
                   const SplitLanes<Lanes>& bParts, Lanes& ph, Lanes& pl) {
     ph = a * b;
-    pl = ((aParts.high * bParts.high - ph) + aParts.high * bParts.low + aParts.low * bParts.high) +
-         aParts.low * bParts.low;
+    if constexpr (kHasFusedMultiplyAdd) {
+        pl = FusedMultiplySubtract(a, b, ph) + (bParts.low - bParts.low);
+    } else {
+        pl = ((aParts.high * bParts.high - ph) + aParts.high * bParts.low +
+              aParts.low * bParts.high) +
+             aParts.low * bParts.low;
+    }
 }
 
 }  // namespace by_doubles

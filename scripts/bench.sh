@@ -13,6 +13,10 @@ cmake --build build-bench -j"$jobs"
 cmake -S . -B build-bench-soft -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_BENCHMARKS=ON \
   -DLU_SOFT_EXTENDED=ON -DLU_BUILD_GUI=OFF >/dev/null
 cmake --build build-bench-soft -j"$jobs" --target solver_bench
+# The software type once more with the processor's fused multiply-add, as on ARM64.
+CXXFLAGS="${CXXFLAGS:-} -mfma" cmake -S . -B build-bench-soft-fma -DCMAKE_BUILD_TYPE=Release \
+  -DLU_BUILD_BENCHMARKS=ON -DLU_SOFT_EXTENDED=ON -DLU_BUILD_GUI=OFF >/dev/null
+cmake --build build-bench-soft-fma -j"$jobs" --target solver_bench
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 bench=build-bench/bench
 
@@ -21,14 +25,15 @@ echo "== number texts against the standard library (same values, 15 rounds)"
 "$bench/number_texts_bench"
 echo "== solver against LAPACK, and a whole run against its parts (15 rounds)"
 "$bench/solver_bench"
-# One part of the solver benchmark, software type against x87, in alternating rounds.
+# One part of the solver benchmark, a software type build ($2) against x87, in alternating
+# rounds.
 soft_against_x87() {
   for round in $(seq 15); do
     if ((round % 2)); then
       x87=$("$bench/solver_bench" "$1" 0.05)
-      soft=$(build-bench-soft/bench/solver_bench "$1" 0.05)
+      soft=$("$2/bench/solver_bench" "$1" 0.05)
     else
-      soft=$(build-bench-soft/bench/solver_bench "$1" 0.05)
+      soft=$("$2/bench/solver_bench" "$1" 0.05)
       x87=$("$bench/solver_bench" "$1" 0.05)
     fi
     echo "$soft $x87"
@@ -36,13 +41,15 @@ soft_against_x87() {
 import statistics, sys
 pairs = [tuple(map(float, line.split())) for line in sys.stdin]
 ratios = sorted(soft / x87 for soft, x87 in pairs)
-print("%-16s software / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
-    sys.argv[1], statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
-    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))' "$1"
+print("%-16s %s / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
+    sys.argv[1], sys.argv[2], statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
+    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))' "$1" "$3"
 }
 echo "== the software extended type against the x87 one (15 rounds each)"
-soft_against_x87 whole-run
-soft_against_x87 factor-and-solve
+soft_against_x87 whole-run build-bench-soft software
+soft_against_x87 factor-and-solve build-bench-soft software
+soft_against_x87 whole-run build-bench-soft-fma "software, FMA"
+soft_against_x87 factor-and-solve build-bench-soft-fma "software, FMA"
 echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf), linked dynamically and statically"
 bench/console/compare.sh build-bench
 if [[ $gui == ON ]]; then
