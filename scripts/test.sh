@@ -27,6 +27,7 @@ scripts/test-windows.sh
 scripts/test-arm64.sh  # the core cross-compiled for 64-bit ARM, tests and whole runs under qemu
 scripts/test-web.sh    # the page in headless chromium, the core tests as WebAssembly under node
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# BUILD_TESTING given, as scripts/run.sh may have left this tree without tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
