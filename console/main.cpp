@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     console::UseBinaryStandardStreams();
+    console::ReportBrokenPipes();
     const std::vector<std::string> arguments = console::Utf8Arguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     console::FileDescriptorStream in(0), out(1), err(2);

@@ -12,6 +12,7 @@
 #include <shellapi.h>  // after windows.h, which it needs
 // clang-format on
 #else
+#include <signal.h>  // sigaction, POSIX
 #include <unistd.h>
 #endif
 
@@ -23,8 +24,19 @@ constexpr std::size_t kLargestTransfer = INT_MAX;
 int ReadBytes(int fd, char* data, std::size_t size) {
     return _read(fd, data, static_cast<unsigned>(size));
 }
+// A pipe whose reader has gone is EPIPE, "Broken pipe", as on POSIX systems: Windows reports it
+// as ERROR_NO_DATA (the pipe is being closed), which not every C runtime makes EPIPE. (Wine
+// reports other errors, which stay as they are.)
 int WriteBytes(int fd, const char* data, std::size_t size) {
-    return _write(fd, data, static_cast<unsigned>(size));
+    const int written = _write(fd, data, static_cast<unsigned>(size));
+    if (written < 0) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA ||
+            error == ERROR_PIPE_NOT_CONNECTED) {
+            errno = EPIPE;
+        }
+    }
+    return written;
 }
 #else
 constexpr std::size_t kLargestTransfer = SSIZE_MAX;
@@ -70,6 +82,8 @@ void UseBinaryStandardStreams() {
     for (int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
 }
 
+void ReportBrokenPipes() {}
+
 // A console, not merely a character device: _isatty also holds for NUL.
 bool StandardInputIsTerminal() {
     DWORD mode = 0;
@@ -88,6 +102,13 @@ std::vector<std::string> Utf8Arguments(int, char*[]) {
 #else
 
 void UseBinaryStandardStreams() {}
+
+void ReportBrokenPipes() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
+}
 
 bool StandardInputIsTerminal() { return isatty(0) == 1; }
 

@@ -23,6 +23,11 @@ class FileDescriptorStream : public ByteSource, public ByteSink {
 // Standard input, output and error in binary mode, where the platform has another.
 void UseBinaryStandardStreams();
 
+// A write to a pipe whose reader has gone fails with EPIPE, and is reported with exit status 3
+// as every failed write is, instead of SIGPIPE ending the program silently (as on Windows,
+// which has no such signal).
+void ReportBrokenPipes();
+
 bool StandardInputIsTerminal();
 
 // The arguments after the program name, in UTF-8; on Windows from the wide command line.

@@ -52,6 +52,21 @@ printf "$answers" | lu --decimal-separator . 2>"$work/err" >&-
 status=$?
 check "report to a closed standard output" 3 'lu-console: cannot write the report: *'
 
+# A reader that goes after 100 bytes of a long report (order 50, 100 further right-hand sides):
+# the write that fails is reported as every failed write is, whatever the signal's disposition
+# was in the caller.
+awk 'BEGIN { n = 50; print n
+             for (i = 1; i <= n; ++i) for (j = 1; j <= n; ++j) print (i == j ? 100 : 1)
+             for (k = 0; k <= 100; ++k) { if (k) print "SIM"; for (i = 1; i <= n; ++i) print i }
+             print "NAO" }' >"$work/big"
+env --default-signal=PIPE "${runner[@]}" "$program" --decimal-separator . <"$work/big" \
+  2>"$work/err" | head -c 100 >/dev/null
+status=${PIPESTATUS[0]}
+broken_pipe='lu-console: cannot write the report: Broken pipe'
+# Under wine the system's error for the pipe is not Windows' own (an invalid handle, or none).
+[[ $program != *.exe ]] || broken_pipe='lu-console: cannot write the report: *'
+check "report to a pipe whose reader has gone" 3 "$broken_pipe"
+
 lu --decimal-separator . <. >"$work/out" 2>"$work/err"
 status=$?
 check "answers from a directory" 3 'lu-console: cannot read the answers: *'
