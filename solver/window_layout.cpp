@@ -14,17 +14,10 @@ constexpr Rect kDesignedMemo1{0, 0, 577, 593};
 constexpr Rect kDesignedButton1{600, 8, 193, 65};
 constexpr Rect kDesignedButton2{600, 104, 193, 81};
 
-// The prompt dialog in dialog units, with the pixel gaps it is given in.
-constexpr int kDialogWidthUnits = 180;
-constexpr int kMarginUnits = 8;
-constexpr int kPromptWidthUnits = 164;
+// The prompt dialog's gaps given in pixels.
 constexpr int kPromptToEditPixels = 5;
 constexpr int kEditExtraHeightPixels = 8;
 constexpr int kEditToButtonsPixels = 15;
-constexpr int kButtonWidthUnits = 50;
-constexpr int kButtonHeightUnits = 14;
-constexpr int kOkLeftUnits = 38;
-constexpr int kCancelLeftUnits = 92;
 constexpr int kBottomMarginPixels = 13;
 
 int ScaledForLineHeight(int designed, int lineHeight) {

@@ -50,6 +50,15 @@ class DialogUnits {
     int lineHeight_;
 };
 
+// The prompt dialog's places given in dialog units.
+inline constexpr int kDialogWidthUnits = 180;
+inline constexpr int kMarginUnits = 8;
+inline constexpr int kPromptWidthUnits = 164;
+inline constexpr int kButtonWidthUnits = 50;
+inline constexpr int kButtonHeightUnits = 14;
+inline constexpr int kOkLeftUnits = 38;
+inline constexpr int kCancelLeftUnits = 92;
+
 // The prompt dialog, given the size of its prompt text as drawn wrapped within PromptWidth().
 struct InputBoxLayout {
     Size client;
