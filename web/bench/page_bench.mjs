@@ -1,8 +1,9 @@
 // The page in headless chromium: (a) an order-50 run with the answers given at once, from the
 // click to the report in place, against setting the same final report into the report area
 // (the floor), interleaved; (c) the same run pasted as one block into the order prompt, from the
-// paste to the report in place, against its answers given at once, interleaved; and the page's
-// load, from navigation to ready, with its bytes.
+// paste to the report in place, against its answers given at once, interleaved; (d) one run's
+// lines appended to a 4 MB report against the same appended to an empty one; and the page's load,
+// from navigation to ready, with its bytes.
 // Usage: node page_bench.mjs SITE_FOLDER [REPETITIONS]
 import { generatedAnswers, spreadsheetBlock } from '../tests/generated_runs.mjs';
 import { LuPage, launchChromium, serveFolder } from '../tests/page_driver.mjs';
@@ -86,6 +87,25 @@ async function timeFloor(lu, report) {
   }, report);
 }
 
+// One run's lines appended through the page's addLines to a report already holding `before`
+// characters (the run's report repeated), timed to the report laid out with the view at its end.
+async function timeAppend(lu, lines, before) {
+  return lu.page.evaluate(async (lines, before) => {
+    const memo = document.getElementById('Memo1');
+    memo.value = lines.repeat(Math.ceil(before / lines.length)).slice(0, before);
+    memo.setSelectionRange(memo.value.length, memo.value.length);
+    await new Promise(requestAnimationFrame);
+    memo.scrollTop = memo.scrollHeight;
+    await new Promise(requestAnimationFrame);
+    const start = performance.now();
+    window.luPage.addLines(lines);
+    await new Promise(requestAnimationFrame);
+    await new Promise(requestAnimationFrame);  // the view moved to the end in the frame before
+    void memo.scrollHeight;
+    return performance.now() - start;
+  }, lines, before);
+}
+
 async function timeLoad(browser, url) {
   const lu = await LuPage.open(browser, url);
   const load = await lu.page.evaluate(() => {
@@ -136,6 +156,22 @@ try {
   console.log(`    pasted           ${format(pastedSummary, 'ms')}`);
   console.log(`    answers at once  ${format(atOnceSummary, 'ms')}`);
   console.log(`    ratio of medians ${(pastedSummary.median / atOnceSummary.median).toFixed(2)}`);
+
+  // (d) a large report: each side takes seconds, so fewer rounds.
+  const large = 4 * 1024 * 1024;
+  const appendRounds = Math.min(repetitions, 5);
+  const toEmpty = [];
+  const toLarge = [];
+  for (let i = 0; i < appendRounds; ++i) {
+    toEmpty.push(await timeAppend(lu, first.report, 0));
+    toLarge.push(await timeAppend(lu, first.report, large));
+  }
+  const emptySummary = summary(toEmpty);
+  const largeSummary = summary(toLarge);
+  console.log(`(d) one run's lines (${first.report.length} characters) appended, to the report laid out, ${appendRounds} rounds:`);
+  console.log(`    to an empty report ${format(emptySummary, 'ms')}`);
+  console.log(`    to a 4 MB report   ${format(largeSummary, 'ms')}`);
+  console.log(`    ratio of medians ${(largeSummary.median / emptySummary.median).toFixed(2)}`);
   await lu.page.close();
 
   const loads = [];
