@@ -29,11 +29,15 @@ export async function serveFolder(folder) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
+// The smallest viewport that shows the window as designed.
+export const kDesignedViewport = { width: 806, height: 597 };
+
 export async function launchChromium(lang = 'en-US') {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
+    defaultViewport: kDesignedViewport,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            `--user-data-dir=${userDataDir}`, `--lang=${lang}`, `--accept-lang=${lang}`],
@@ -46,8 +50,9 @@ export async function launchChromium(lang = 'en-US') {
 // One tab with the page, ready for "Executar"; every request that leaves the page's host fails
 // the test.
 export class LuPage {
-  static async open(browser, url, entry = '') {
+  static async open(browser, url, entry = '', viewport = kDesignedViewport) {
     const page = await browser.newPage();
+    await page.setViewport(viewport);
     const foreign = [];
     page.on('request', (request) => {
       if (!request.url().startsWith(url) && !request.url().startsWith('data:')) foreign.push(request.url());
