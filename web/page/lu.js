@@ -6,6 +6,8 @@ const Form1 = document.getElementById('Form1');
 const Memo1 = document.getElementById('Memo1');
 const Button1 = document.getElementById('Button1');
 const Button2 = document.getElementById('Button2');
+const Copiar = document.getElementById('Copiar');
+const Salvar = document.getElementById('Salvar');
 
 // AddLine for each line of a block (each line ends with a line break): while the text ends with
 // a line break the line and a line break are appended, after text the user left without one, a
@@ -148,6 +150,32 @@ const ErrorBoxDialog = {
   },
 };
 
+// The report out of the page: its text with the platform's line breaks, copied to the clipboard
+// or downloaded as a UTF-8 text file whose name sorts by the time it was saved.
+function reportWithPlatformLineBreaks() {
+  const platform = navigator.userAgentData?.platform ?? navigator.platform;
+  return /^Win/.test(platform) ? Memo1.value.replace(/\n/g, '\r\n') : Memo1.value;
+}
+
+function savedReportName(now) {
+  const two = (n) => String(n).padStart(2, '0');
+  const date = `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}`;
+  const time = `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
+  return `relatorio-lu-${date}-${time}.txt`;
+}
+
+function copyReport() {
+  return navigator.clipboard.writeText(reportWithPlatformLineBreaks());
+}
+
+function saveReport() {
+  const file = new Blob([reportWithPlatformLineBreaks()], { type: 'text/plain;charset=utf-8' });
+  const link = Object.assign(document.createElement('a'),
+                             { href: URL.createObjectURL(file), download: savedReportName(new Date()) });
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // long after the download has read it
+}
+
 // What the core calls: `Module.page` in web/page_dialogs.cpp.
 const page = {
   addLines,
@@ -187,27 +215,32 @@ async function start() {
 
   // Runs never overlap, and the window takes no input during a run: it is inert until the run
   // ends (which also spares the report's layout when each dialog opens), then the focus is back
-  // where it was.
+  // where it was. The report is neither copied nor saved in the middle of a run.
   let running = false;
+  const setRunning = (value) => {
+    running = value;
+    Form1.inert = value;
+    Copiar.disabled = value;
+    Salvar.disabled = value;
+    Memo1.setAttribute('aria-busy', String(value));
+  };
   Button1.addEventListener('click', () => {
     if (!running) Memo1.value = '';
   });
   Button2.addEventListener('click', async () => {
     if (running) return;
-    running = true;
     const focused = document.activeElement;
-    Form1.inert = true;
-    Memo1.setAttribute('aria-busy', 'true');
+    setRunning(true);
     try {
       await core.ccall('Button2Click', null, [], [], { async: true });
     } finally {
-      running = false;
-      Form1.inert = false;
-      Memo1.setAttribute('aria-busy', 'false');
+      setRunning(false);
       if (focused instanceof HTMLElement) focused.focus();
     }
   });
-  Memo1.setAttribute('aria-busy', 'false');
+  Copiar.addEventListener('click', copyReport);
+  Salvar.addEventListener('click', saveReport);
+  setRunning(false);
   Button2.disabled = false;
   document.documentElement.dataset.ready = 'true';
   performance.mark('lu-ready');

@@ -2,6 +2,7 @@
 // folder and LU_CONSOLE the native lu-console, the reference for whole reports.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
@@ -342,6 +343,54 @@ describe('dark mode', () => {
       assert.ok(ratio >= 4.5, `${selector} ${ratio}`);
     }
     await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+});
+
+describe('the report out', () => {
+  test('Copiar and Salvar by keyboard: the clipboard and the saved file hold the report', async () => {
+    const lu = await freshPage();
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-downloads-'));
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    try {
+      await lu.page.browserContext().overridePermissions(server.url.slice(0, -1), ['clipboard-read', 'clipboard-sanitized-write']);
+      await lu.page.keyboard.type('nota: à ç ã\n');
+      const { report } = await lu.runAnsweredInPage(kWorked);
+      await lu.page.focus('#Button2');
+      await lu.press('Tab');
+      assert.equal(await lu.focusedId(), 'Copiar');
+      await lu.press('Enter');
+      assert.equal(await lu.page.evaluate(() => navigator.clipboard.readText()), report);
+      await lu.press('Tab');
+      assert.equal(await lu.focusedId(), 'Salvar');
+      await lu.press('Enter');
+      const saved = async () => fs.readdirSync(downloads).filter((name) => name.endsWith('.txt'));
+      while ((await saved()).length === 0) await new Promise((resolve) => setTimeout(resolve, 50));
+      const [name] = await saved();
+      assert.match(name, /^relatorio-lu-\d{8}-\d{6}\.txt$/);
+      assert.deepEqual(fs.readFileSync(path.join(downloads, name)), Buffer.from(report, 'utf8'));
+    } finally {
+      fs.rmSync(downloads, { recursive: true, force: true });
+      await lu.page.close();
+    }
+  });
+
+  test('named controls, disabled during a run', async () => {
+    const lu = await freshPage();
+    const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
+    const nodes = (node) => [node, ...(node.children ?? []).flatMap(nodes)];
+    const names = nodes(tree).filter((node) => node.role === 'button').map((node) => node.name);
+    assert.deepEqual(names, ['Limpar', 'Executar', 'Copiar', 'Salvar']);
+    const disabled = () => lu.page.evaluate(() => [Copiar.disabled, Salvar.disabled]);
+    assert.deepEqual(await disabled(), [false, false]);
+    await lu.clickExecutar();
+    await lu.prompt();
+    assert.deepEqual(await disabled(), [true, true]);
+    await lu.pressToClose('Escape');
+    await lu.pressToClose('Enter');
+    await lu.waitForRunEnd();
+    assert.deepEqual(await disabled(), [false, false]);
     await lu.page.close();
   });
 });
