@@ -531,6 +531,20 @@ describe('the prompt dialog', () => {
     }
   });
 
+  test('one heading; the texts of the platform in English, the rest in Portuguese', async () => {
+    const lu = await freshPage();
+    const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
+    const nodes = (node) => [node, ...(node.children ?? []).flatMap(nodes)];
+    const headings = nodes(tree).filter((node) => node.role === 'heading');
+    assert.deepEqual(headings.map(({ name, level }) => ({ name, level })), [{ name: kHeading, level: 1 }]);
+    const languages = await lu.page.evaluate(() => Object.fromEntries(
+      ['Memo1', 'Button2', 'InputBoxCaption', 'InputBoxOK', 'InputBoxCancel', 'ErrorBoxText', 'ErrorBoxOK']
+        .map((id) => [id, document.getElementById(id).closest('[lang]').lang])));
+    assert.deepEqual(languages, { Memo1: 'pt', Button2: 'pt', InputBoxCaption: 'pt', InputBoxOK: 'en',
+                                  InputBoxCancel: 'en', ErrorBoxText: 'en', ErrorBoxOK: 'en' });
+    await lu.page.close();
+  });
+
   test('announced as dialogs with their captions', async () => {
     const lu = await freshPage();
     await lu.clickExecutar();
