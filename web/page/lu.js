@@ -204,6 +204,12 @@ async function coreOptions() {
   return { page, wasmBinary: Uint8Array.from(atob(window.luCoreWasm), (c) => c.charCodeAt(0)) };
 }
 
+// Offline after one visit, when served: browsers run no service worker for a local file.
+function keepForOffline() {
+  if (location.protocol === 'file:' || !('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
+}
+
 async function start() {
   InputBoxDialog.init();
   ErrorBoxDialog.init();
@@ -244,6 +250,7 @@ async function start() {
   Button2.disabled = false;
   document.documentElement.dataset.ready = 'true';
   performance.mark('lu-ready');
+  keepForOffline();
 }
 
 start();

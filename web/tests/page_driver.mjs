@@ -9,10 +9,13 @@ import puppeteer from 'puppeteer-core';
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// A static file server for the folder on a free local port.
-export async function serveFolder(folder) {
+// A static file server for the folder on a local port, a free one unless given, counting the
+// bytes of the files it sends; closing it ends its open connections too, as a network gone would.
+export async function serveFolder(folder, port = 0) {
+  let bytesSent = 0;
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname;
     const file = path.join(folder, name === '/' ? 'index.html' : name);
@@ -23,10 +26,16 @@ export async function serveFolder(folder) {
       }
       response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
       response.end(data);
+      bytesSent += data.length;
     });
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close,
+           bytesSent: () => bytesSent };
 }
 
 // The smallest viewport that shows the window as designed.

@@ -395,6 +395,61 @@ describe('the report out', () => {
   });
 });
 
+describe('offline', () => {
+  // The page served from a copy of the site on a port of its own, so that the test can take the
+  // server away and rebuild the files.
+  test('after one visit it loads and runs with no server; a new build shows at the next visit', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-site-'));
+    fs.cpSync(site, copy, { recursive: true });
+    let copyServer = await serveFolder(copy);
+    const { port } = copyServer;
+    try {
+      const lu = await LuPage.open(browser, copyServer.url);
+      const cacheNames = () => lu.page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        return caches.keys();
+      });
+      await lu.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const [firstCache] = await cacheNames();
+      const firstVisit = copyServer.bytesSent();
+      assert.ok(firstVisit < 150 * 1024, `the first visit took ${firstVisit} bytes`);
+      copyServer.close();
+      await lu.page.reload();
+      await lu.page.waitForSelector('html[data-ready="true"]');
+      const offline = await lu.runAnsweredInPage(kWorked);
+      assert.equal(offline.report, consoleRun(luConsole, kWorked).report);
+
+      // A rebuild: a changed style and the service worker of the new version.
+      fs.appendFileSync(path.join(copy, 'lu.css'), '#Memo1 { outline-color: rgb(1, 2, 3); }\n');
+      const worker = path.join(copy, 'sw.js');
+      fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(firstCache, `${firstCache}-next`));
+      copyServer = await serveFolder(copy, port);
+      await lu.page.reload();
+      await lu.page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await lu.page.$eval('#Memo1', (m) => getComputedStyle(m).outlineColor), 'rgb(1, 2, 3)');
+      await lu.page.waitForFunction(async (next) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === next;
+      }, {}, `${firstCache}-next`);
+      assert.deepEqual(lu.foreign, []);
+      await lu.page.close();
+    } finally {
+      copyServer.close();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
+  test('from a local file there is no service worker, and the page runs', async () => {
+    const folder = pathToFileURL(path.resolve(site)).href + '/';
+    const lu = await LuPage.open(browser, folder, 'index.html');
+    const { report } = await lu.runAnsweredInPage(['1', '2', '1']);
+    assert.equal(report, consoleRun(luConsole, ['1', '2', '1']).report);
+    assert.equal(await lu.page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+    assert.deepEqual(await lu.refused(), []);
+    await lu.page.close();
+  });
+});
+
 describe('a block of answers pasted into a prompt', () => {
   test('the worked 3 x 3 with a further b, pasted whole into the order prompt', async () => {
     const lu = await freshPage();

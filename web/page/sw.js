@@ -1,0 +1,45 @@
+// The page's service worker: the page's files from the network while it answers, kept in a cache
+// of this build for when it does not, so the page loads and runs offline after one visit. The
+// build writes its version into kCache; a new build's worker deletes the caches of the others.
+'use strict';
+
+const kCache = 'lu-@LU_SITE_VERSION@';
+// What the page loads (of its icons the small one). The first visit has just fetched them: they
+// come from the browser's HTTP cache where it still holds them, so the first visit does not
+// download them twice.
+const kFiles = ['./', 'lu.css', 'lu.js', 'lu-core.js', 'lu-core.wasm', 'lu-32.png', 'lu.webmanifest'];
+
+self.addEventListener('install', (event) => {
+  const requests = kFiles.map((file) => new Request(file, { cache: 'force-cache' }));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('lu-') && name !== kCache) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
+});
+
+// The network first, so a new build shows at the next visit; the cache when the network fails.
+async function respond(request) {
+  const cache = await caches.open(kCache);
+  try {
+    const response = await fetch(request);
+    if (response.ok) await cache.put(request, response.clone());
+    return response;
+  } catch (error) {
+    const cached = await cache.match(request, { ignoreSearch: true });
+    if (cached) return cached;
+    throw error;
+  }
+}
+
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method === 'GET' && url.origin === self.location.origin) {
+    event.respondWith(respond(event.request));
+  }
+});
