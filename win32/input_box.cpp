@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "solver/answers.h"
 #include "solver/window_layout.h"
+#include "win32/answer_edit.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -86,7 +88,9 @@ struct InputBoxState {
     std::wstring prompt;
     std::wstring defaultText;
     std::wstring typed;
+    std::string pastedBlock;
     bool confirmed = false;
+    bool closedByABlock = false;
     bool closed = false;
 };
 
@@ -157,6 +161,7 @@ std::wstring EditText(HWND edit) {
 void OnInitDialog(HWND dialog, const InputBoxState& state) {
     LayOutInputBox(dialog, state.prompt);
     HWND edit = GetDlgItem(dialog, kEditId);
+    MakeAnswerEdit(edit);
     SendMessageW(edit, EM_SETLIMITTEXT, solver::kMaxAnswerLength, 0);
     SetWindowTextW(edit, state.defaultText.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -186,6 +191,11 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             OnCommand(dialog, *state, LOWORD(wParam));
             return TRUE;
         case WM_CLOSE:  // the close box, Alt+F4 and the system menu's Close
+            state->closed = true;
+            return TRUE;
+        case kBlockPasted:
+            state->pastedBlock = *reinterpret_cast<const std::string*>(lParam);
+            state->closedByABlock = true;
             state->closed = true;
             return TRUE;
         default:
@@ -224,7 +234,9 @@ void RunModal(HWND dialog, const InputBoxState& state) {
 
 solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
                               std::string_view defaultText) {
-    InputBoxState state{ToWide(prompt), ToWide(defaultText), {}, false, false};
+    InputBoxState state;
+    state.prompt = ToWide(prompt);
+    state.defaultText = ToWide(defaultText);
     const HWND previouslyActive = GetActiveWindow();
     const HWND previouslyFocused = GetFocus();
     const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(caption), state.prompt);
@@ -239,5 +251,6 @@ solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_
     DestroyWindow(dialog);
     if (previouslyActive != nullptr) SetActiveWindow(previouslyActive);
     if (previouslyFocused != nullptr) SetFocus(previouslyFocused);
+    if (state.closedByABlock) return {std::move(state.pastedBlock), true};
     return {state.confirmed ? ToUtf8(state.typed) : std::string(defaultText)};
 }

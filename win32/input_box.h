@@ -8,6 +8,7 @@
 #include "solver/run_session.h"
 
 // Shows the modal prompt dialog owned by owner (texts in UTF-8); returns the typed text when the
-// user confirms and defaultText when the user cancels or closes it.
+// user confirms, defaultText when the user cancels or closes it, and the block when a block of
+// answers is pasted into its edit box (which closes it).
 solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
                               std::string_view defaultText);

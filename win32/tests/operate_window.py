@@ -9,13 +9,14 @@ same answers.
 """
 import json
 import os
+import random
 import subprocess
 import sys
 import time
 import traceback
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
-                                "e2e"))
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests")
+sys.path.insert(0, os.path.join(TESTS, "e2e"))
 from desktop import Desktop, wait_for  # noqa: E402
 
 MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
@@ -24,7 +25,8 @@ COEFFICIENT = "a[i,j]"
 ELEMENT = "b[i]"
 ANOTHER = "Outro vetor B"
 TITLE = "Lu"  # the application title from the file name Lu.exe
-WORKED_ANSWERS = ["3", "2", "1", "1", "4", "-6", "0", "-2", "7", "2", "5", "-2", "9"]
+with open(os.path.join(TESTS, "golden", "worked-3x3.answers"), encoding="utf-8") as golden:
+    WORKED_ANSWERS = golden.read().splitlines()
 
 
 def check_equal(actual, expected, what):
@@ -64,10 +66,19 @@ class Wine:
         return next((w for w in self.windows() if w["text"] == caption), None)
 
     def console_report(self, answers, locale="C.UTF-8"):
+        return self.console_run([], "\n".join(answers) + "\n", locale)[0]
+
+    def console_cells_report(self, block):
+        """lu-console --cells for a pasted block: its report, and its error message (or None)."""
+        return self.console_run(["--cells"], block)
+
+    def console_run(self, options, answers, locale="C.UTF-8"):
         env = dict(self.env, LC_ALL=locale, LANG=locale)
-        out = subprocess.run([self.wine, self.console], env=env, input="\n".join(answers) + "\n",
-                             capture_output=True, text=True, encoding="utf-8").stdout
-        return out.replace("\r\n", "\n").split("\n")
+        result = subprocess.run([self.wine, self.console, *options], env=env, input=answers,
+                                capture_output=True, text=True, encoding="utf-8")
+        error = result.stderr.rstrip("\n").split("\n")[-1]
+        report = result.stdout.replace("\r\n", "\n").split("\n")
+        return report, error if result.returncode == 1 else None
 
     def server(self, option):
         server = os.path.join(os.path.dirname(self.wine), "wineserver")
@@ -137,6 +148,13 @@ class Lu:
         self.keys(key)
         self.wait_closed(x_window, caption)
 
+    def paste_block(self, caption, block, key="ctrl+v"):
+        """Pastes a block into the prompt (Ctrl+V): the dialog closes by itself."""
+        self.desktop.set_clipboard(block)
+        x_window = self.dialog(caption)
+        self.keys(key)
+        self.wait_closed(x_window, caption)
+
     def paste_answer(self, caption, text):
         """Pastes text from the clipboard into the prompt dialog and presses Enter."""
         self.desktop.set_clipboard(text)
@@ -172,6 +190,24 @@ class Lu:
 
     def report(self):
         return self.control("Edit")["text"].replace("\r\n", "\n").split("\n")
+
+    def edit_text(self, caption, expected):
+        """The text of the open prompt's edit box, once it is the expected one or in a while."""
+        def text():
+            box = self.wine.window(caption)
+            return box and self.control("Edit", box)["text"]
+        try:
+            wait_for(lambda: text() == expected, f"'{expected}' in the box")
+        except AssertionError:
+            pass  # the caller compares what the box holds
+        return text()
+
+    def wait_for_report(self, expected, what):
+        """Until the report is the expected one (a run answered by a block ends by itself)."""
+        try:
+            wait_for(lambda: self.report() == expected, what)
+        except AssertionError:
+            check_equal(self.report(), expected, what)
 
     def close(self):
         subprocess.run(["wmctrl", "-i", "-c", hex(self.x_window)], env=self.desktop.env,
@@ -349,6 +385,102 @@ def ansi_code_page(lu, wine):
                 "the message shows the text as typed")
 
 
+def spreadsheet_rows(rows):
+    """Cells as a spreadsheet copies them: tabs between cells, CR LF after each row."""
+    return "".join("\t".join(row) + "\r\n" for row in rows)
+
+
+def order_50_block(seed):
+    """An order-50 system with b and no further b, in rows of a spreadsheet."""
+    rng = random.Random(seed)
+
+    def real():
+        return f"{rng.uniform(-1, 1) * 10 ** rng.randint(-2, 3):.{rng.randint(0, 17)}g}"
+
+    rows = [["50"]] + [[real() for _ in range(50)] for _ in range(51)]
+    return spreadsheet_rows(rows + [["nao"]])
+
+
+def check_no_prompt_open(lu):
+    open_prompts = [c for c in (ORDER, COEFFICIENT, ELEMENT, ANOTHER) if lu.desktop.windows(c)]
+    check_equal(open_prompts, [], "no prompt left open")
+
+
+def pasted_whole_run(lu, wine):
+    """The worked system and a further b pasted at once into the order prompt."""
+    a = WORKED_ANSWERS
+    block = spreadsheet_rows([a[:1], a[1:4], a[4:7], a[7:10], a[10:13], ["sim"], ["2", "-2", "3"],
+                              ["nao"]])
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.paste_block(ORDER, block)
+    report, error = wine.console_cells_report(block)
+    check_equal((error, report.count("Raizes Calculadas")), (None, 2), "the console's run")
+    lu.wait_for_report(report, "report of the pasted block equal to lu-console --cells's")
+    check_no_prompt_open(lu)
+
+
+def pasted_order_50(lu, wine):
+    block = order_50_block(50)
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.paste_block(ORDER, block)
+    report, error = wine.console_cells_report(block)
+    check_equal((error, "x[50] = " in "".join(report)), (None, True), "the console's run")
+    lu.wait_for_report(report, "report of the pasted order-50 system")
+    check_no_prompt_open(lu)
+
+
+def pasted_bad_cell(lu, wine):
+    """A bad cell ends the run as the same text typed would; the cells after it are dropped."""
+    block = "2\r\n1\tx\r\n3\t4\r\n5\t6\r\nnao\r\n"
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.paste_block(ORDER, block)
+    report, error = wine.console_cells_report(block)
+    typed_report, typed_error = wine.console_run([], "2\n1\nx\n")
+    check_equal((error, typed_error), ("'x' is not a valid floating point value.",) * 2,
+                "lu-console's message for the bad cell, pasted and typed")
+    check_equal(lu.error_box(), (TITLE, [error], ["OK"]), "error box of the bad cell")
+    check_equal((lu.report(), report), (typed_report, typed_report),
+                "report kept as far as the bad cell, as when typed")
+    lu.run([(ORDER, "1"), (COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")])
+    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the next run asks and solves")
+
+
+def pasted_block_runs_out(lu, wine):
+    """A block (pasted with Shift+Insert) that answers two prompts; the next prompt shows and
+    typing goes on."""
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.paste_block(ORDER, "2\r\n1\t0\r\n", key="shift+Insert")
+    x_window = lu.dialog(COEFFICIENT)
+    box = wait_for(lambda: wine.window(COEFFICIENT), "the prompt after the block")
+    check_equal(lu.control("Static", box)["text"], "a[2,1]", "the prompt after the block's cells")
+    lu.type("0")
+    lu.keys("Return")
+    lu.wait_closed(x_window, COEFFICIENT)
+    for caption, text in ((COEFFICIENT, "2"), (ELEMENT, "3"), (ELEMENT, "4"), (ANOTHER, "nao")):
+        lu.answer(caption, text)
+    check_equal(lu.report(), wine.console_report(["2", "1", "0", "0", "2", "3", "4", "nao"]),
+                "report equal to lu-console's for the same answers")
+
+
+def paste_without_line_breaks_is_text(lu, wine):
+    """A paste with spaces but no line break or tab goes into the box, which stays open."""
+    lu.click("Limpar")
+    lu.run([(ORDER, "1")])
+    lu.desktop.set_clipboard("1 ")
+    x_window = lu.dialog(COEFFICIENT)
+    lu.keys("ctrl+v")
+    lu.type("5")
+    check_equal(lu.edit_text(COEFFICIENT, "1 5"), "1 5", "the pasted text joined by the typed one")
+    lu.keys("Return")
+    lu.wait_closed(x_window, COEFFICIENT)
+    check_equal(lu.error_box(), (TITLE, ["'1 5' is not a valid floating point value."], ["OK"]),
+                "the box's text answered the prompt")
+
+
 def undo_keeps_program_lines(lu, wine):
     lu.click("Limpar")
     lu.click("Edit")
@@ -379,7 +511,8 @@ def main():
     wine_command, program, window_texts, console = sys.argv[1:5]
     cases = [start_of_session, worked_system, further_right_hand_sides, error_then_second_run,
              cancelled_prompt, order_asked_again, typed_text_then_run, limpar, long_answer,
-             ansi_code_page, undo_keeps_program_lines]
+             ansi_code_page, undo_keeps_program_lines, pasted_whole_run, pasted_order_50,
+             pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)
