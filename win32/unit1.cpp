@@ -5,6 +5,7 @@
 #include "win32/error_box.h"
 #include "win32/input_box.h"
 #include "win32/locale_separator.h"
+#include "win32/report_edit.h"
 
 namespace {
 
@@ -111,6 +112,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             OnActivate(LOWORD(wParam));
             return 0;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
         case WM_SETTINGCHANGE:
             format_ = NumberFormatFromLocale();
             break;
@@ -135,6 +139,7 @@ bool TForm1::OnCreate() {
     Button2 =
         CreateControl(handle_, L"BUTTON", L"Executar", BS_PUSHBUTTON | BS_NOTIFY, 0, kButton2Id);
     if (Memo1 == nullptr || Button1 == nullptr || Button2 == nullptr) return false;
+    MakeReportEdit(Memo1);
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);  // the largest the control allows
     CreateFontForDpi(GetDpiForWindow(handle_));
     LayOut();
@@ -210,6 +215,18 @@ void TForm1::OnActivate(UINT state) {
     }
 }
 
+// The close box, Alt+F4, the system menu and other programs. A request during a run (a prompt
+// or the error box open, their handler under way) closes the window once the run has ended. At
+// the end of a session nothing is torn down either: with nothing to save, the default answer to
+// WM_QUERYENDSESSION agrees, and after WM_ENDSESSION the system ends the process.
+void TForm1::OnClose() {
+    if (running_) {
+        closeRequested_ = true;
+    } else {
+        DestroyWindow(handle_);
+    }
+}
+
 void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
     CreateFontForDpi(dpi);
     SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -242,7 +259,10 @@ void TForm1::AddLines(std::string_view lines) {
 void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 
 void TForm1::Button2Click() {
+    running_ = true;
     FormRunWindow window(*this, prompt_);
     const solver::RunOutcome outcome = solver::RunSession(window).Run(run_, format_);
     if (!outcome.completed) ShowErrorBox(handle_, outcome.errorText);
+    running_ = false;
+    if (closeRequested_) PostMessageW(handle_, WM_CLOSE, 0, 0);  // closed from the message loop
 }

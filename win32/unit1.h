@@ -48,6 +48,7 @@ class TForm1 {
     LRESULT OnGetDefaultId() const;
     void OnNextDialogControl(WPARAM target, bool isHandle);
     void OnActivate(UINT state);
+    void OnClose();
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy();
 
@@ -62,4 +63,6 @@ class TForm1 {
     HFONT font_ = nullptr;
     int lineHeight_ = 13;
     HWND focusedControl_ = nullptr;  // given the focus back when the window is activated
+    bool running_ = false;           // Button2Click is under way (a prompt or the error box open)
+    bool closeRequested_ = false;    // during the run: the window closes when the run has ended
 };

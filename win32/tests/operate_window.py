@@ -80,6 +80,19 @@ class Wine:
         report = result.stdout.replace("\r\n", "\n").split("\n")
         return report, error if result.returncode == 1 else None
 
+    def post_close(self, hwnd):
+        """WM_CLOSE posted to a window from another program."""
+        subprocess.run([self.wine, self.window_texts, "close", str(hwnd)], env=self.env,
+                       check=True)
+
+    def set_decimal_setting(self, separator):
+        """The user's regional decimal separator, or the locale's own again when None."""
+        key = r"HKCU\Control Panel\International"
+        command = (["add", key, "/v", "sDecimal", "/d", separator, "/f"] if separator else
+                   ["delete", key, "/v", "sDecimal", "/f"])
+        subprocess.run([self.wine, "reg", *command], env=self.env, check=separator is not None,
+                       capture_output=True)
+
     def server(self, option):
         server = os.path.join(os.path.dirname(self.wine), "wineserver")
         subprocess.run([server, option], env=self.env, check=False, timeout=60)
@@ -99,6 +112,7 @@ class Lu:
     def __init__(self, wine, program, locale="C.UTF-8"):
         self.wine = wine
         self.desktop = wine.desktop
+        self.program = program
         self.process = wine.start(program, locale)
         self.x_window = wait_for(lambda: next(iter(self.desktop.windows(MAIN_CAPTION)), None),
                                  "the main window")
@@ -495,6 +509,88 @@ def undo_keeps_program_lines(lu, wine):
     check_equal(before[0] == "nota" and "x[1] = 2 " in before, True, f"the run's lines {before}")
 
 
+def escape_in_report(lu, wine):
+    """Esc and Shift+Esc in the report do nothing to the window."""
+    lu.click("Limpar")
+    lu.click("Edit")
+    lu.type("nota")
+    lu.keys("Escape", "shift+Escape")
+    time.sleep(1)
+    check_equal((lu.process.poll(), bool(lu.refresh())), (None, True), "the program still runs")
+    check_equal(lu.report(), ["nota"], "the report as typed")
+
+
+def focus_back_in_report(lu, wine):
+    """Tab and Shift+Tab back into the report keep the caret where it was and select nothing."""
+    lu.click("Limpar")
+    lu.click("Edit")
+    lu.type("abc def")
+    lu.keys("Left", "Left")
+    main = lu.refresh()
+    memo, limpar, executar = (lu.control(t, main)["hwnd"] for t in ("Edit", "Limpar", "Executar"))
+    for keys, there in ((["Tab"], limpar), (["shift+Tab"], memo), (["Tab", "Tab", "Tab"], memo)):
+        lu.keys(*keys)
+        wait_for(lambda: lu.refresh()["focus"] == there, f"the focus after {keys}")
+        if there == memo:
+            check_equal(lu.control("Edit")["selection"], [5, 5], f"the caret after {keys}")
+
+
+def surrogate_pair_at_the_cut(lu, wine):
+    """A pasted line that does not fit is cut before a surrogate pair, never through it."""
+    pair = "\U0001F600"
+    lu.click("Limpar")
+    lu.run([(ORDER, "1")])
+    x_window = lu.dialog(COEFFICIENT)
+    cases = [("", "1" * 254 + pair, "1" * 254),   # the pair's first half would be the 255th
+             ("", "1" * 253 + pair, "1" * 253 + pair),   # the pair ends at the limit
+             ("7", "1" * 253 + pair + "1", "7" + "1" * 253)]  # the room left by the typed 7
+    for typed, pasted, kept in cases:
+        lu.keys("End", "shift+Home", "Delete")
+        lu.desktop.set_clipboard(pasted)
+        if typed:
+            lu.type(typed)
+        lu.keys("ctrl+v")
+        check_equal(lu.edit_text(COEFFICIENT, kept), kept, f"kept of {typed!r} + {pasted!r}")
+    lu.keys("End", "shift+Home", "Delete")
+    lu.type("2")
+    lu.keys("Return")
+    lu.wait_closed(x_window, COEFFICIENT)
+    lu.answer(ELEMENT, "4")
+    lu.answer(ANOTHER, "")
+    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run goes on after the pastes")
+
+
+def close_requests_during_a_run(lu, wine):
+    """WM_CLOSE from another program during a prompt and during the error box: the run goes on
+    to its end as the user answers, then the program closes."""
+    def still_open(x_window, caption):
+        time.sleep(1)
+        check_equal((lu.process.poll(), x_window in lu.desktop.windows(caption),
+                     bool(lu.refresh())), (None, True, True),
+                    f"'{caption}' and the main window still open after the close request")
+
+    lu.click("Limpar")
+    lu.run([(ORDER, "1")])
+    x_window = lu.dialog(COEFFICIENT)
+    wine.post_close(lu.refresh()["hwnd"])
+    still_open(x_window, COEFFICIENT)
+    lu.type("5")
+    lu.keys("Return")
+    lu.wait_closed(x_window, COEFFICIENT)
+    lu.answer(ELEMENT, "10")
+    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run ended with its roots")
+    lu.answer(ANOTHER, "")
+    check_equal(lu.process.wait(timeout=20), 0, "exit status once the run has ended")
+
+    lu = Lu(wine, lu.program)
+    lu.run([(ORDER, "x")])
+    x_window = lu.dialog(TITLE)
+    wine.post_close(lu.refresh()["hwnd"])
+    still_open(x_window, TITLE)
+    lu.keys("Return")
+    check_equal(lu.process.wait(timeout=20), 0, "exit status once the error box is closed")
+    return Lu(wine, lu.program)
+
 def comma_locale(wine, program):
     lu = Lu(wine, program, locale="pt_BR.UTF-8")
     lu.run([(ORDER, "1"), (COEFFICIENT, "1.5")])
@@ -507,12 +603,34 @@ def comma_locale(wine, program):
     check_equal(lu.close(), 0, "exit status")
 
 
+def separator_outside_the_code_page(wine, program):
+    """The regional decimal separator (sDecimal) one inside the ANSI code page, then one outside
+    it (U+066B in code page 1252), which gives way to the full stop: the report writes reals with
+    the separator in use, and that separator typed back reads."""
+    answers = ["2", "1.5", "0.25", "-3", "7.125", "0.5", "1e-3", "sim", "2.5", "-1", "nao"]
+    try:
+        for setting, separator in ((",", ","), ("\u066b", ".")):
+            wine.set_decimal_setting(setting)
+            typed = [a.replace(".", separator) for a in answers]
+            lu = Lu(wine, program)
+            lu.run(worked_answers(typed[:7]) + [(ANOTHER, "sim"), (ELEMENT, typed[8]),
+                                                (ELEMENT, typed[9]), (ANOTHER, "nao")])
+            expected = wine.console_run(["--decimal-separator", separator],
+                                        "\n".join(typed) + "\n")[0]
+            check_equal(lu.report(), expected, f"report with {separator!r} for {setting!r}")
+            check_equal(f"1{separator}5" in "".join(expected), True, f"reals with {separator!r}")
+            check_equal(lu.close(), 0, "exit status")
+    finally:
+        wine.set_decimal_setting(None)
+
 def main():
     wine_command, program, window_texts, console = sys.argv[1:5]
     cases = [start_of_session, worked_system, further_right_hand_sides, error_then_second_run,
              cancelled_prompt, order_asked_again, typed_text_then_run, limpar, long_answer,
              ansi_code_page, undo_keeps_program_lines, pasted_whole_run, pasted_order_50,
-             pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text]
+             pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text,
+             escape_in_report, focus_back_in_report, surrogate_pair_at_the_cut,
+             close_requests_during_a_run]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)
@@ -520,7 +638,7 @@ def main():
         lu = Lu(wine, program)
         for case in cases:
             try:
-                case(lu, wine)
+                lu = case(lu, wine) or lu  # a case that ends the program starts it again
                 print(f"PASS {case.__name__}", flush=True)
             except Exception:
                 failures += 1
@@ -531,13 +649,14 @@ def main():
         status = lu.close()
         print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
         failures += status != 0
-        try:
-            comma_locale(wine, program)
-            print("PASS comma_locale")
-        except Exception:
-            failures += 1
-            print(f"FAIL comma_locale\n{traceback.format_exc()}")
-            wine.kill_programs()
+        for session in (comma_locale, separator_outside_the_code_page):  # each its own start
+            try:
+                session(wine, program)
+                print(f"PASS {session.__name__}", flush=True)
+            except Exception:
+                failures += 1
+                print(f"FAIL {session.__name__}\n{traceback.format_exc()}", flush=True)
+                wine.kill_programs()
         wine.wait_until_idle()
     return 1 if failures else 0
 

@@ -5,10 +5,14 @@
 //                           the screen, enabled, style, the work area of its monitor, the focused
 //                           and the active window of its thread, its owner, and every child with
 //                           its class, id, text, screen rectangle, style and (for edit boxes) text
-//                           limit.
+//                           limit and selection.
+//   window_texts close HWND
+//                           posts WM_CLOSE to the window, as another program asking it to close
+//                           would (a task manager, a script).
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -86,6 +90,17 @@ void CommonFields(std::string& out, HWND window) {
     Field(out, "style", std::to_string(GetWindowLongW(window, GWL_STYLE)));
 }
 
+// The edit box's selection as [start, end] (its return value: both below 65536).
+std::string Selection(HWND edit) {
+    DWORD_PTR selection = 0;
+    SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
+    std::string out = "[";
+    out += std::to_string(LOWORD(selection));
+    out += ',';
+    out += std::to_string(HIWORD(selection));
+    return out + "]";
+}
+
 BOOL CALLBACK PrintChild(HWND child, LPARAM lParam) {
     auto& out = *reinterpret_cast<std::string*>(lParam);
     if (out.back() != '[') out += ',';
@@ -96,6 +111,7 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM lParam) {
         DWORD_PTR limit = 0;
         SendMessageTimeoutW(child, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 2000, &limit);
         Field(out, "limit", std::to_string(limit));
+        Field(out, "selection", Selection(child));
     }
     out += '}';
     return TRUE;
@@ -130,7 +146,11 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc == 3 && std::wstring_view(argv[1]) == L"close") {
+        const auto window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(_wtoi64(argv[2])));
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
     EnumWindows(PrintTopLevel, 0);
     std::fflush(stdout);
     return 0;
