@@ -2,13 +2,15 @@
 // click to the report in place, against setting the same final report into the report area
 // (the floor), interleaved; (c) the same run pasted as one block into the order prompt, from the
 // paste to the report in place, against its answers given at once, interleaved; (d) one run's
-// lines appended to a 4 MB report against the same appended to an empty one; and the page's load,
-// from navigation to ready, with its bytes.
+// lines appended to a 4 MB report against the same appended to an empty one; the page's load,
+// from navigation to ready, with its bytes; (e) a first visit in a fresh profile and (f) a reload
+// with no server, from the service worker, each to ready and through a first run.
 // Usage: node page_bench.mjs SITE_FOLDER [REPETITIONS]
 import { generatedAnswers, spreadsheetBlock } from '../tests/generated_runs.mjs';
 import { LuPage, launchChromium, serveFolder } from '../tests/page_driver.mjs';
 
 const [site, repetitionsText = '15'] = process.argv.slice(2);
+const kWorkedAnswers = ['3', '2', '1', '1', '4', '-6', '0', '-2', '7', '2', '5', '-2', '9', 'nao'];
 const repetitions = Number(repetitionsText);
 
 function summary(times) {
@@ -106,6 +108,10 @@ async function timeAppend(lu, lines, before) {
   }, lines, before);
 }
 
+function readyTime(lu) {
+  return lu.page.evaluate(() => performance.getEntriesByName('lu-ready')[0].startTime);
+}
+
 async function timeLoad(browser, url) {
   const lu = await LuPage.open(browser, url);
   const load = await lu.page.evaluate(() => {
@@ -116,6 +122,32 @@ async function timeLoad(browser, url) {
   });
   await lu.page.close();
   return load;
+}
+
+// A first visit in a fresh profile (its own server, so nothing is cached): navigation to ready,
+// the first run, and the bytes sent once the service worker has cached the page; then, with the
+// server gone, a reload served by the service worker: navigation to ready and the first run.
+async function timeFirstVisitAndOffline(browser, site, answers) {
+  const context = await browser.createBrowserContext();
+  const server = await serveFolder(site);
+  try {
+    const lu = await LuPage.open(context, server.url);
+    const visit = { ready: await readyTime(lu) };
+    await answerAtOnce(lu, answers);
+    visit.run = (await timeRun(lu)).ms;
+    await lu.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    visit.bytes = server.bytesSent();
+    server.close();
+    await lu.page.reload();
+    await lu.page.waitForSelector('html[data-ready="true"]');
+    const offline = { ready: await readyTime(lu) };
+    await answerAtOnce(lu, answers);
+    offline.run = (await timeRun(lu)).ms;
+    return { visit, offline };
+  } finally {
+    server.close();
+    await context.close();
+  }
 }
 
 const server = await serveFolder(site);
@@ -184,6 +216,15 @@ try {
   const total = files.reduce((sum, [, bytes]) => sum + bytes, 0);
   console.log(`page load, navigation to ready: ${format(summary(loads), 'ms')}`);
   console.log(`    ${total} bytes: ${files.map(([name, bytes]) => `${name} ${bytes}`).join(', ')}`);
+
+  const visits = [];
+  for (let i = 0; i < repetitions; ++i) visits.push(await timeFirstVisitAndOffline(browser, site, kWorkedAnswers));
+  const of = (pick) => summary(visits.map(pick));
+  console.log(`(e) first visit, fresh profile: navigation to ready ${format(of((v) => v.visit.ready), 'ms')}`);
+  console.log(`    its first run (3 x 3) ${format(of((v) => v.visit.run), 'ms')}`);
+  console.log(`    bytes sent, the service worker's caching included: ${format(of((v) => v.visit.bytes), 'B')}`);
+  console.log(`(f) reload with no server, from the service worker: navigation to ready ${format(of((v) => v.offline.ready), 'ms')}`);
+  console.log(`    its first run (3 x 3) ${format(of((v) => v.offline.run), 'ms')}`);
 } finally {
   await browser.close();
   server.close();
