@@ -4,8 +4,13 @@
 // paste to the report in place, against its answers given at once, interleaved; (d) one run's
 // lines appended to a 4 MB report against the same appended to an empty one; the page's load,
 // from navigation to ready, with its bytes; (e) a first visit in a fresh profile and (f) a reload
-// with no server, from the service worker, each to ready and through a first run.
+// with no server, from the service worker, each to ready and through a first run, the first visit
+// against one to the site without its service worker.
 // Usage: node page_bench.mjs SITE_FOLDER [REPETITIONS]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
 import { generatedAnswers, spreadsheetBlock } from '../tests/generated_runs.mjs';
 import { LuPage, launchChromium, serveFolder } from '../tests/page_driver.mjs';
 
@@ -106,6 +111,20 @@ async function timeAppend(lu, lines, before) {
     void memo.scrollHeight;
     return performance.now() - start;
   }, lines, before);
+}
+
+// A first visit in a fresh profile to the site as it was before it had a service worker (a copy
+// without one): navigation to ready.
+async function timeFirstVisitWithoutWorker(browser, site) {
+  const context = await browser.createBrowserContext();
+  const server = await serveFolder(site);
+  try {
+    const lu = await LuPage.open(context, server.url);
+    return await readyTime(lu);
+  } finally {
+    server.close();
+    await context.close();
+  }
 }
 
 function readyTime(lu) {
@@ -217,10 +236,24 @@ try {
   console.log(`page load, navigation to ready: ${format(summary(loads), 'ms')}`);
   console.log(`    ${total} bytes: ${files.map(([name, bytes]) => `${name} ${bytes}`).join(', ')}`);
 
+  const withoutWorker = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-site-'));
+  fs.cpSync(site, withoutWorker, { recursive: true });
+  fs.rmSync(path.join(withoutWorker, 'sw.js'));
   const visits = [];
-  for (let i = 0; i < repetitions; ++i) visits.push(await timeFirstVisitAndOffline(browser, site, kWorkedAnswers));
+  const plainVisits = [];
+  try {
+    for (let i = 0; i < repetitions; ++i) {
+      visits.push(await timeFirstVisitAndOffline(browser, site, kWorkedAnswers));
+      plainVisits.push(await timeFirstVisitWithoutWorker(browser, withoutWorker));
+    }
+  } finally {
+    fs.rmSync(withoutWorker, { recursive: true, force: true });
+  }
   const of = (pick) => summary(visits.map(pick));
+  const plain = summary(plainVisits);
   console.log(`(e) first visit, fresh profile: navigation to ready ${format(of((v) => v.visit.ready), 'ms')}`);
+  console.log(`    the same without a service worker         ${format(plain, 'ms')}`);
+  console.log(`    ratio of medians ${(of((v) => v.visit.ready).median / plain.median).toFixed(2)}`);
   console.log(`    its first run (3 x 3) ${format(of((v) => v.visit.run), 'ms')}`);
   console.log(`    bytes sent, the service worker's caching included: ${format(of((v) => v.visit.bytes), 'B')}`);
   console.log(`(f) reload with no server, from the service worker: navigation to ready ${format(of((v) => v.offline.ready), 'ms')}`);
