@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kPromptId = 100;
 constexpr int kEditId = 101;
+constexpr int kEditNameId = 102;
 constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
@@ -46,7 +47,7 @@ class DialogTemplate {
         if (data_.size() % 2 != 0) Word(0);  // items start on a double word
         DoubleWord(0);                       // help id
         DoubleWord(exStyle);
-        DoubleWord(style | WS_CHILD | WS_VISIBLE);
+        DoubleWord(style | WS_CHILD);
         Box(x, y, cx, cy);
         DoubleWord(static_cast<DWORD>(id));
         Word(0xFFFF);
@@ -74,13 +75,26 @@ class DialogTemplate {
     std::vector<WORD> data_;  // WORD elements keep the template aligned as the system needs
 };
 
+short Units(int units) { return static_cast<short>(units); }
+
+// The places in units from solver::layout; the heights and the rows are set in pixels later. The
+// edit box's accessible name is the text of the label before it: a hidden one with the prompt,
+// or the caption where the prompt is empty.
 DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view prompt) {
-    DialogTemplate dialog(caption, 4, 180, 64);
-    dialog.Item(kStaticClass, kPromptId, SS_LEFT, 0, 8, 8, 164, 8, prompt);
-    dialog.Item(kEditClass, kEditId, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 8, 21, 164, 12,
-                L"");
-    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 38, 41, 50, 14, L"OK");
-    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 0, 92, 41, 50, 14, L"Cancel");
+    using namespace solver::layout;
+    const short margin = Units(kMarginUnits), promptWidth = Units(kPromptWidthUnits);
+    const short buttonWidth = Units(kButtonWidthUnits), buttonHeight = Units(kButtonHeightUnits);
+    DialogTemplate dialog(caption, 5, Units(kDialogWidthUnits), 64);
+    dialog.Item(kStaticClass, kPromptId, SS_LEFT | WS_VISIBLE, 0, margin, 8, promptWidth, 8,
+                prompt);
+    dialog.Item(kStaticClass, kEditNameId, SS_LEFT, 0, 0, 0, 0, 0,
+                prompt.empty() ? caption : prompt);
+    dialog.Item(kEditClass, kEditId, ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, WS_EX_CLIENTEDGE,
+                margin, 21, promptWidth, 12, L"");
+    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
+                Units(kOkLeftUnits), 41, buttonWidth, buttonHeight, L"OK");
+    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
+                Units(kCancelLeftUnits), 41, buttonWidth, buttonHeight, L"Cancel");
     return dialog;
 }
 

@@ -14,6 +14,7 @@ constexpr wchar_t kCaption[] = L"Resolucao de sistemas lineares por Fatoracao LU
 constexpr int kDesignedFontHeight = -11;  // Tahoma 8 point at 96 dpi
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;  // Tab and Enter through the dialog manager
+constexpr wchar_t kMemo1Name[] = L"Relatorio";   // its accessible name
 constexpr int kMemo1Id = 100;
 constexpr int kButton1Id = 101;
 constexpr int kButton2Id = 102;
@@ -40,6 +41,12 @@ HWND CreateControl(HWND parent, const wchar_t* windowClass, const wchar_t* text,
                    DWORD exStyle, int id) {
     return CreateWindowExW(exStyle, windowClass, text, style | WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// A label never shown: the accessible name of the control created after it.
+HWND CreateHiddenLabel(HWND parent, const wchar_t* text) {
+    return CreateWindowExW(0, L"STATIC", text, WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -132,6 +139,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TForm1::OnCreate() {
+    if (CreateHiddenLabel(handle_, kMemo1Name) == nullptr) return false;
     Memo1 = CreateControl(handle_, L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
                           WS_EX_CLIENTEDGE, kMemo1Id);
     Button1 =

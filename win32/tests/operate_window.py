@@ -25,6 +25,7 @@ COEFFICIENT = "a[i,j]"
 ELEMENT = "b[i]"
 ANOTHER = "Outro vetor B"
 TITLE = "Lu"  # the application title from the file name Lu.exe
+WS_VISIBLE = 0x10000000
 with open(os.path.join(TESTS, "golden", "worked-3x3.answers"), encoding="utf-8") as golden:
     WORKED_ANSWERS = golden.read().splitlines()
 
@@ -79,6 +80,20 @@ class Wine:
         error = result.stderr.rstrip("\n").split("\n")[-1]
         report = result.stdout.replace("\r\n", "\n").split("\n")
         return report, error if result.returncode == 1 else None
+
+    def set_clipboard(self, text):
+        """Text on the X clipboard, once wine's clipboard holds it too (it follows the X one)."""
+        self.desktop.set_clipboard(text)
+
+        def windows_clipboard():
+            out = subprocess.run([self.wine, self.window_texts, "clipboard"], env=self.env,
+                                 check=True, capture_output=True, text=True, encoding="utf-8")
+            return json.loads(out.stdout) or ""
+
+        def lines(t):
+            return t.replace("\r\n", "\n")
+
+        wait_for(lambda: lines(windows_clipboard()) == lines(text), "the text on wine's clipboard")
 
     def post_close(self, hwnd):
         """WM_CLOSE posted to a window from another program."""
@@ -164,14 +179,14 @@ class Lu:
 
     def paste_block(self, caption, block, key="ctrl+v"):
         """Pastes a block into the prompt (Ctrl+V): the dialog closes by itself."""
-        self.desktop.set_clipboard(block)
+        self.wine.set_clipboard(block)
         x_window = self.dialog(caption)
         self.keys(key)
         self.wait_closed(x_window, caption)
 
     def paste_answer(self, caption, text):
         """Pastes text from the clipboard into the prompt dialog and presses Enter."""
-        self.desktop.set_clipboard(text)
+        self.wine.set_clipboard(text)
         x_window = self.dialog(caption)
         self.keys("ctrl+v", "Return")
         self.wait_closed(x_window, caption)
@@ -484,7 +499,7 @@ def paste_without_line_breaks_is_text(lu, wine):
     """A paste with spaces but no line break or tab goes into the box, which stays open."""
     lu.click("Limpar")
     lu.run([(ORDER, "1")])
-    lu.desktop.set_clipboard("1 ")
+    wine.set_clipboard("1 ")
     x_window = lu.dialog(COEFFICIENT)
     lu.keys("ctrl+v")
     lu.type("5")
@@ -546,7 +561,7 @@ def surrogate_pair_at_the_cut(lu, wine):
              ("7", "1" * 253 + pair + "1", "7" + "1" * 253)]  # the room left by the typed 7
     for typed, pasted, kept in cases:
         lu.keys("End", "shift+Home", "Delete")
-        lu.desktop.set_clipboard(pasted)
+        wine.set_clipboard(pasted)
         if typed:
             lu.type(typed)
         lu.keys("ctrl+v")
@@ -591,6 +606,29 @@ def close_requests_during_a_run(lu, wine):
     check_equal(lu.process.wait(timeout=20), 0, "exit status once the error box is closed")
     return Lu(wine, lu.program)
 
+def accessible_names(lu, wine):
+    """The names an assistive program reads (MSAA): the main window by its caption, the report
+    as "Relatorio", each prompt's edit box by its prompt or, where that is empty, its caption;
+    the labels that give the names are never shown."""
+    main = lu.refresh()
+    memo = lu.control("Edit", main)
+    check_equal((main["name"], memo["name"]), (MAIN_CAPTION, "Relatorio"), "main window, report")
+    lu.click("Limpar")
+    lu.click("Executar")
+    for caption, prompt, answer in ((ORDER, "", "1"), (COEFFICIENT, "a[1,1]", "5")):
+        x_window = lu.dialog(caption)
+        box = wait_for(lambda: wine.window(caption), f"the texts of '{caption}'")
+        labels = [c for c in box["children"] if c["class"] == "Static"]
+        check_equal((lu.control("Edit", box)["name"], [c["text"] for c in labels if c["style"] &
+                                                       WS_VISIBLE]),
+                    (prompt or caption, [prompt]), f"edit box name and labels shown in '{caption}'")
+        lu.type(answer)
+        lu.keys("Return")
+        lu.wait_closed(x_window, caption)
+    lu.answer(ELEMENT, "10")
+    lu.answer(ANOTHER, "")
+    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run's roots")
+
 def comma_locale(wine, program):
     lu = Lu(wine, program, locale="pt_BR.UTF-8")
     lu.run([(ORDER, "1"), (COEFFICIENT, "1.5")])
@@ -630,7 +668,7 @@ def main():
              ansi_code_page, undo_keeps_program_lines, pasted_whole_run, pasted_order_50,
              pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text,
              escape_in_report, focus_back_in_report, surrogate_pair_at_the_cut,
-             close_requests_during_a_run]
+             close_requests_during_a_run, accessible_names]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)

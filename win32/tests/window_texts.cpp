@@ -5,11 +5,15 @@
 //                           the screen, enabled, style, the work area of its monitor, the focused
 //                           and the active window of its thread, its owner, and every child with
 //                           its class, id, text, screen rectangle, style and (for edit boxes) text
-//                           limit and selection.
+//                           limit and selection; for each, the name and role an assistive
+//                           program reads (MSAA, its client object).
+//   window_texts clipboard  the clipboard's text (CF_UNICODETEXT) as a JSON string, null when it
+//                           holds none.
 //   window_texts close HWND
 //                           posts WM_CLOSE to the window, as another program asking it to close
 //                           would (a task manager, a script).
 
+#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdint>
@@ -79,6 +83,30 @@ void Field(std::string& out, std::string_view name, const std::string& value) {
     out += value;
 }
 
+// The name and role (as the role's text) of the window's client object, empty where there is none.
+void AccessibleFields(std::string& out, HWND window) {
+    IAccessible* object = nullptr;
+    std::wstring name, role;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&object)))) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        if (object->get_accName(self, &text) == S_OK && text != nullptr) name = text;
+        SysFreeString(text);
+        VARIANT roleId{};
+        if (object->get_accRole(self, &roleId) == S_OK && roleId.vt == VT_I4) {
+            wchar_t roleText[128] = {};
+            role.assign(roleText, GetRoleTextW(static_cast<DWORD>(roleId.lVal), roleText, 128));
+        }
+        object->Release();
+    }
+    Field(out, "name", Json(name));
+    Field(out, "role", Json(role));
+}
+
 void CommonFields(std::string& out, HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
@@ -107,6 +135,7 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM lParam) {
     out += '{';
     CommonFields(out, child);
     Field(out, "id", std::to_string(GetDlgCtrlID(child)));
+    AccessibleFields(out, child);
     if (ClassName(child) == L"Edit") {
         DWORD_PTR limit = 0;
         SendMessageTimeoutW(child, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 2000, &limit);
@@ -137,11 +166,28 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     Field(out, "focus", Handle(thread.hwndFocus));
     Field(out, "active", Handle(thread.hwndActive));
     Field(out, "owner", Handle(GetWindow(window, GW_OWNER)));
+    AccessibleFields(out, window);
     Field(out, "children", "[");
     EnumChildWindows(window, PrintChild, reinterpret_cast<LPARAM>(&out));
     out += "]}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return TRUE;
+}
+
+int PrintClipboardText() {
+    std::string out = "null";
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+                out = Json(text);
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
 }
 
 }  // namespace
@@ -151,6 +197,8 @@ int wmain(int argc, wchar_t* argv[]) {
         const auto window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(_wtoi64(argv[2])));
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
     }
+    if (argc == 2 && std::wstring_view(argv[1]) == L"clipboard") return PrintClipboardText();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     EnumWindows(PrintTopLevel, 0);
     std::fflush(stdout);
     return 0;
