@@ -128,6 +128,9 @@ size=$(value EstimatedSize)
 [[ ! -e $entry ]] || fail "uninstalled: the Start-menu entry is still there"
 ! "$wine" reg query "$key" >/dev/null 2>&1 || fail "uninstalled: the uninstall key is still there"
 rm -rf "${drive_c:?}/$target"
+# The installer's wine session ends with this test, so that the tests after it never meet a wine
+# server still shutting down.
+timeout 60 "$(dirname "$wine")/wineserver" -w || echo "the wine server had not ended after 60 s"
 echo "package $package: zip $(stat -c %s "$package.zip") bytes, installer" \
   "$(stat -c %s "$package.exe") bytes; contents, version information, installer, Start-menu" \
   "entry, uninstall key and uninstaller checked"
