@@ -13,4 +13,4 @@ xvfb-run -a /usr/lib/wine/wine64 build-windows/bench/win32_window_bench.exe "${1
 # The pasted block shows one real prompt dialog, which wine shows and closes at its usual speed
 # only under a window manager.
 xvfb-run -a sh -c 'openbox & sleep 1; /usr/lib/wine/wine64 "$0" "$1"' \
-  build-windows/win32/win32_block_paste_bench.exe "${1:-15}"
+  build-windows/bench/win32_block_paste_bench.exe "${1:-15}"

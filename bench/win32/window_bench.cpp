@@ -6,43 +6,23 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/system_fixture.h"
+#include "bench/win32/window_harness.h"
 #include "numtext/fpu_control.h"
 #include "solver/solve_run.h"
 #include "win32/unit1.h"
 
 namespace {
 
+using bench::MemoText;
+using bench::MillisecondsOf;
+using bench::ProcessPendingMessages;
+
 solver::SolverWorkspace workspace;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsOf(const auto& action) {
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Paints and other pending messages, outside the timed parts.
-void ProcessPendingMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-std::wstring MemoText(HWND memo) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(memo, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 void PrintSummary(const char* name, std::vector<double> times) {
     std::sort(times.begin(), times.end());

@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/system_fixture.h"
+#include "bench/win32/window_harness.h"
 #include "numtext/fpu_control.h"
 #include "solver/solve_run.h"
 #include "win32/input_box.h"
@@ -20,30 +20,11 @@
 
 namespace {
 
+using bench::MemoText;
+using bench::MillisecondsOf;
+using bench::ProcessPendingMessages;
+
 solver::SolverWorkspace workspace;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsOf(const auto& action) {
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void ProcessPendingMessages() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-std::wstring MemoText(HWND memo) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(memo)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(memo, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 bool PutOnClipboard(HWND owner, const std::wstring& text) {
     if (!OpenClipboard(owner)) return false;
