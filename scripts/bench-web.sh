@@ -18,21 +18,28 @@ mkdir -p "$out"
 sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)
 g++ "${flags[@]}" -DLU_SOFT_EXTENDED "${sources[@]}" -o "$out/whole_run_native_soft"
-em++ "${flags[@]}" -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 "${sources[@]}" \
-  -o "$out/whole_run.js"
+# The page's own flags (web/CMakeLists.txt): Asyncify, for its prompts, included.
+page_flags=(-sASYNCIFY -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
+em++ "${flags[@]}" "${page_flags[@]}" "${sources[@]}" -o "$out/whole_run.js"
+em++ "${flags[@]}" -msimd128 "${page_flags[@]}" "${sources[@]}" -o "$out/whole_run_simd.js"
 
-echo "== (b) a whole order-50 run: WebAssembly under node against native with the software type"
-native=() wasm=()
+echo "== (b) whole order-50 runs, the report counted not kept: WebAssembly under node (the page's"
+echo "   flags; and with -msimd128) against native with the software type, interleaved"
 for ((i = 0; i < repetitions; ++i)); do
-  native+=("$("$out/whole_run_native_soft" 20 | cut -d' ' -f1)")
-  wasm+=("$(node "$out/whole_run.js" 20 | cut -d' ' -f1)")
-done
-node -e '
-  const [native, wasm] = process.argv.slice(1).map((list) => list.split(" ").map(Number));
-  const stat = (xs) => { const s = [...xs].sort((a, b) => a - b);
-    return { median: s[Math.floor(s.length / 2)], min: s[0], max: s.at(-1) }; };
-  const show = (name, s) => console.log(`    ${name} median ${s.median} us (min ${s.min}, max ${s.max})`);
-  const n = stat(native), w = stat(wasm);
-  show("native soft", n); show("wasm (node)", w);
-  console.log(`    ratio of medians wasm / native ${(w.median / n.median).toFixed(2)}`);
-' "${native[*]}" "${wasm[*]}"
+  echo "$("$out/whole_run_native_soft" | cut -d' ' -f1,2)" \
+    "$(node "$out/whole_run.js" | cut -d' ' -f1,2)" \
+    "$(node "$out/whole_run_simd.js" | cut -d' ' -f1,2)"
+done | python3 -c '
+import statistics, sys
+rows = [list(map(float, line.split())) for line in sys.stdin]
+def show(name, ratios, ours, theirs):
+    ratios.sort()
+    print("    %-34s %5.2fx (%.2f-%.2f, %d rounds)  %.0f us / %.0f us" % (name,
+          statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
+          statistics.median(ours), statistics.median(theirs)))
+for column, variant in ((2, "wasm"), (4, "wasm -msimd128")):
+    show(variant + " / native, steady state", [r[column] / r[0] for r in rows],
+         [r[column] for r in rows], [r[0] for r in rows])
+    show(variant + " / native, first run", [r[column + 1] / r[1] for r in rows],
+         [r[column + 1] for r in rows], [r[1] for r in rows])
+'

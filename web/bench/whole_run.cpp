@@ -1,10 +1,14 @@
-// A whole solve run of order 50 with the answers given at once, timed: built both natively and
-// for WebAssembly to set the two side by side. Prints the mean time of one run in microseconds.
+// Whole solve runs of order 50 with the answers given at once, timed, built both natively and for
+// WebAssembly (with the page's own flags) to set the two side by side. The report's lines are
+// counted, not kept, so neither side pays for building a report string. Prints the time of the
+// first run and the median time of one run in steady state, after warm-up, in microseconds.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/system_fixture.h"
 #include "numtext/fpu_control.h"
@@ -12,39 +16,42 @@
 
 namespace {
 
-// The report as the page would receive it: each line followed by a line break.
-class TextReport : public solver::Report {
+class CountingReport : public solver::Report {
   public:
-    void AddLine(std::string_view text) override {
-        text_ += text;
-        text_ += '\n';
-    }
-    std::size_t Size() const { return text_.size(); }
+    void AddLine(std::string_view text) override { bytes_ += text.size() + 1; }
+    std::size_t Bytes() const { return bytes_; }
 
   private:
-    std::string text_;
+    std::size_t bytes_ = 0;
 };
 
 solver::SolverWorkspace workspace;
 
-std::size_t OneRun(const std::vector<std::string>& answers) {
+double MicrosecondsOfOneRun(const std::vector<std::string>& answers, std::size_t& bytes) {
+    const auto start = std::chrono::steady_clock::now();
     bench::PresetAnswers prompter(answers);
-    TextReport report;
+    CountingReport report;
     solver::RunSolve(workspace, prompter, report, numtext::NumberFormat());
-    return report.Size();
+    bytes = report.Bytes();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 }  // namespace
 
+// Usage: whole_run [WARM_UP_RUNS [TIMED_RUNS]]
 int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int warmUp = argc > 1 ? std::atoi(argv[1]) : 200;
+    const int timed = argc > 2 ? std::atoi(argv[2]) : 400;
     numtext::SetExtendedPrecision();
     const auto answers = bench::AnswerTexts(bench::RandomRegularSystem(50, 12345));
-    std::size_t bytes = OneRun(answers);  // warm-up
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) bytes += OneRun(answers);
-    const std::chrono::duration<double, std::micro> elapsed =
-        std::chrono::steady_clock::now() - start;
-    std::printf("%.1f us per run (%zu report bytes)\n", elapsed.count() / runs, bytes / (runs + 1));
+    std::size_t bytes = 0;
+    const double first = MicrosecondsOfOneRun(answers, bytes);
+    for (int i = 0; i < warmUp; ++i) MicrosecondsOfOneRun(answers, bytes);
+    std::vector<double> times;
+    for (int i = 0; i < timed; ++i) times.push_back(MicrosecondsOfOneRun(answers, bytes));
+    std::sort(times.begin(), times.end());
+    std::printf("%.1f %.1f us: steady-state median and first run (%zu report bytes)\n",
+                times[times.size() / 2], first, bytes);
     return 0;
 }
