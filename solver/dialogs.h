@@ -1,6 +1,6 @@
 #pragma once
-// What a solve run needs from its surroundings: a prompt dialog and a report to append to.
-// The window, the console and the tests each supply their own.
+// What a solve run needs from its surroundings: a prompt dialog and a report to append to. The
+// run session (run_session.h) supplies both to the run of every front-end; tests supply their own.
 
 #include <string>
 #include <string_view>
