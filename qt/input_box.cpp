@@ -10,6 +10,7 @@
 
 #include "qt/answer_edit.h"
 #include "qt/enter_keys.h"
+#include "qt/layout_rect.h"
 #include "qt/program_font.h"
 #include "solver/answers.h"
 #include "solver/window_layout.h"
@@ -30,10 +31,6 @@ QString WithoutAccessKeyMarks(const QString& text) {
         shown += text[i];
     }
     return shown;
-}
-
-QRect ToQRect(const solver::layout::Rect& rect) {
-    return {rect.left, rect.top, rect.width, rect.height};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "numtext/decimal_separator.h"
 #include "qt/enter_keys.h"
+#include "qt/layout_rect.h"
 #include "qt/program_font.h"
 #include "solver/appended_text.h"
 #include "solver/window_layout.h"
@@ -30,10 +31,6 @@ class FormRunWindow : public solver::RunWindow {
     TForm1& form_;
     const TForm1::PromptFunction& prompt_;
 };
-
-QRect ToQRect(const solver::layout::Rect& rect) {
-    return {rect.left, rect.top, rect.width, rect.height};
-}
 
 // Assistive technology sees the main window as a frame with its caption, not as a plain pane.
 QAccessibleInterface* MainWindowAsAFrame(const QString& className, QObject* object) {

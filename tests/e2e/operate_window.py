@@ -188,26 +188,28 @@ def order_50_block(seed):
     return spreadsheet_rows(rows + [[real() for _ in range(50)], ["nao"]])
 
 
+def paste_into_a_new_run(program, console, block):
+    """Starts a run on an emptied report with the block pasted into its first prompt; returns
+    what lu-console prints for the same block."""
+    program.click("Limpar")
+    program.click("Executar")
+    program.paste_block(ORDER, block)
+    return console_report(console, block)
+
+
 def pasted_block_answers_the_run(console):
     def case(program):
-        program.click("Limpar")
-        program.click("Executar")
         answers = golden_lines("worked-3x3.answers")
         block = spreadsheet_rows([answers[:1], answers[1:4], answers[4:7], answers[7:10],
                                   answers[10:13], ["sim"], ["2", "-2", "3"], ["nao"]])
-        program.paste_block(ORDER, block)
-        report, _ = console_report(console, block)
+        report, _ = paste_into_a_new_run(program, console, block)
         check_equal(program.report(), report, "report of the pasted worked system")
     return case
 
 
 def pasted_order_50(console):
     def case(program):
-        program.click("Limpar")
-        program.click("Executar")
-        block = order_50_block(50)
-        program.paste_block(ORDER, block)
-        report, error = console_report(console, block)
+        report, error = paste_into_a_new_run(program, console, order_50_block(50))
         check_equal(error, None, "the console's run")
         check_equal(program.report(), report, "report of the pasted order-50 system")
     return case
@@ -215,11 +217,7 @@ def pasted_order_50(console):
 
 def pasted_bad_cell(console):
     def case(program):
-        program.click("Limpar")
-        program.click("Executar")
-        block = "2\n1 x 3 4\n5 6\nnao\n"
-        program.paste_block(ORDER, block)
-        report, error = console_report(console, block)
+        report, error = paste_into_a_new_run(program, console, "2\n1 x 3 4\n5 6\nnao\n")
         check_equal(program.error_box(TITLE), (TITLE, error), "error box of the bad cell")
         check_equal(program.report(), report, "report kept as the cells give it")
         solve_order_one(program, "5", "10")  # the cells after the bad one are gone
