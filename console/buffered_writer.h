@@ -27,7 +27,9 @@ class BufferedWriter {
   private:
     ByteSink& sink_;
     std::string whatFails_;
-    std::array<char, 64 * 1024> buffer_;
+    // For the small pieces (lines between prompts, prompts, messages): a long listing comes in
+    // batches larger than this, each written at once, so it touches no more memory here.
+    std::array<char, 4 * 1024> buffer_;
     std::size_t used_ = 0;
 };
 

@@ -28,7 +28,9 @@ class LineReader {
     static void Keep(std::string& line, const char* piece, std::size_t size);
 
     ByteSource& source_;
-    std::array<char, 64 * 1024> buffer_;
+    // Large enough that a read call brings many answers; small enough that a short run's
+    // start-up touches few pages.
+    std::array<char, 16 * 1024> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
