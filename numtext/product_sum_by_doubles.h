@@ -88,14 +88,13 @@ inline DoublePair FusedMultiplySubtract(double a, DoublePair b, DoublePair p) {
 #endif
 
 // ph + pl = a · b exactly, ph being the product rounded, for factors a and b given with their
-// splits: the product's error by a fused multiply-add, else from the splits (Dekker). A NaN
-// split of b, which marks it as no factor, gives a NaN error either way.
+// splits: the product's error by a fused multiply-add, else from the splits (Dekker).
 template <class Lanes>
 void ExactProduct(double a, const SplitLanes<double>& aParts, Lanes b,
                   const SplitLanes<Lanes>& bParts, Lanes& ph, Lanes& pl) {
     ph = a * b;
     if constexpr (kHasFusedMultiplyAdd) {
-        pl = FusedMultiplySubtract(a, b, ph) + (bParts.low - bParts.low);
+        pl = FusedMultiplySubtract(a, b, ph);
     } else {
         pl = ((aParts.high * bParts.high - ph) + aParts.high * bParts.low +
               aParts.low * bParts.high) +
@@ -121,8 +120,8 @@ inline constexpr bool kDoublesRoundToDouble = FLT_EVAL_METHOD == 0;
 
 // r + a · b for factors a and b (see FactorsForDoubles) given with their splits, and any finite
 // r. decided is all ones in the lanes where the result is the answer; elsewhere it is zero: the
-// sum is close to a tie between two doubles or far below the product, the result is zero,
-// subnormal or beyond the double range, or b's split is NaN.
+// sum is close to a tie between two doubles or far below the product, or the result is zero,
+// subnormal or beyond the double range.
 template <class Lanes, class Bits>
 [[gnu::always_inline]] inline Lanes AddProductByDoubles(Lanes r, double a,
                                                         const SplitLanes<double>& aParts, Lanes b,

@@ -142,20 +142,22 @@ void PivotRow::Take(const double* pivotRow, int from, int to) {
     const auto length = static_cast<std::size_t>(to >= from ? to - from + 1 : 0);
     high_.resize(length);
     low_.resize(length);
+    allFactors_ = true;
     for (std::size_t i = 0; i < length; ++i) {
         const double p = pivotRow[from + static_cast<int>(i)];
         const SplitLanes<double> parts = Split(p);
-        const bool factor = FactorsForDoubles(p) != 0;
-        high_[i] = factor ? parts.high : NAN;
-        low_[i] = factor ? parts.low : NAN;
+        high_[i] = parts.high;
+        low_[i] = parts.low;
+        allFactors_ = allFactors_ && FactorsForDoubles(p) != 0;
     }
 }
 
-// r − m · p as r + (−m) · p, the same bits.
+// r − m · p as r + (−m) · p, the same bits: by lanes where m and every pivot element are factors
+// for doubles, else element by element.
 void PivotRow::SubtractMultipleFrom(double* row, double multiplier) const {
     const double m = -multiplier;
     const SplitLanes<double> mParts = Split(m);
-    if (FactorsForDoubles(m) == 0) {
+    if (FactorsForDoubles(m) == 0 || !allFactors_) {
         for (int k = from_; k <= to_; ++k) Step(row[k], row[k], m, mParts, row_[k]);
         return;
     }

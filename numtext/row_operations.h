@@ -36,8 +36,9 @@ class PivotRow {
     int from_ = 0;
     int to_ = -1;
 #ifdef LU_EXTENDED_IN_SOFTWARE
-    // Each element's split for the step by doubles, NaN for those that are no factors there.
+    // Each element's split for the step by doubles, and whether every element is a factor there.
     std::vector<double> high_, low_;
+    bool allFactors_ = false;
 #else
     bool belowOverflow_ = false;  // every element below 2^1023
 #endif
