@@ -86,7 +86,9 @@ void FromCharsAll() {
 int main() {
     numtext::SetExtendedPrecision();
     std::printf("per call: all %zu values or texts\n", kValues.size());
-    bench::PrintComparison({"FloatToStr", FormatAll}, {"std::to_chars", ToCharsAll});
-    bench::PrintComparison({"StrToFloat", ParseAll}, {"std::from_chars", FromCharsAll});
+    bench::PrintComparison("float-to-str", {"FloatToStr", FormatAll},
+                           {"std::to_chars", ToCharsAll});
+    bench::PrintComparison("str-to-float", {"StrToFloat", ParseAll},
+                           {"std::from_chars", FromCharsAll});
     return 0;
 }

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/figure.h"
+
 namespace bench {
 
 struct Side {
@@ -99,14 +101,16 @@ inline double NanosecondsPerCall(const Side& side, double batchSeconds) {
     return detail::SecondsForCalls(side, calls) / static_cast<double>(calls) * 1e9;
 }
 
-// One line: "ours / reference  ratio median (min–max), rounds, the two medians per unit".
-inline void PrintComparison(const Side& ours, const Side& reference, int rounds = 15) {
+// One line: "ours / reference  ratio median (min–max), rounds, the two medians per unit", and
+// the ratio as the figure named key.
+inline void PrintComparison(std::string_view key, const Side& ours, const Side& reference,
+                            int rounds = 15) {
     const RoundFigures f = CompareInRounds(ours, reference, rounds);
     std::printf("%-24.*s / %-24.*s %5.2fx  (%.2f-%.2f, %d rounds)  %10.1f ns / %10.1f ns\n",
                 static_cast<int>(ours.name.size()), ours.name.data(),
                 static_cast<int>(reference.name.size()), reference.name.data(), f.medianRatio,
                 f.minRatio, f.maxRatio, rounds, f.oursNanoseconds, f.referenceNanoseconds);
-    std::fflush(stdout);
+    PrintFigure(key, f.medianRatio, f.minRatio, f.maxRatio, "x");
 }
 
 }  // namespace bench

@@ -136,8 +136,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     std::printf("order %d\n", kOrder);
-    bench::PrintComparison({"factorise + solve", FactorAndSolve},
+    bench::PrintComparison("factor-solve-lapack", {"factorise + solve", FactorAndSolve},
                            {"LAPACK dgetrf + dgetrs", LapackFactorAndSolve});
-    bench::PrintComparison({"whole run", WholeRun}, {"sum of its parts", PartsOfARun});
+    bench::PrintComparison("whole-run-parts", {"whole run", WholeRun},
+                           {"sum of its parts", PartsOfARun});
     return 0;
 }

@@ -91,9 +91,11 @@ int main(int argc, char* argv[]) {
     RunPastedAsABlock();
     if (pasting.Memo1->toPlainText() != WholeReport()) return 1;  // both give the same report
     ClearReport();
-    bench::PrintComparison({"run through the window", RunThroughTheWindow, ClearReport},
+    bench::PrintComparison("qt-window-floor",
+                           {"run through the window", RunThroughTheWindow, ClearReport},
                            {"one setPlainText", WholeReportAtOnce, ClearReport});
-    bench::PrintComparison({"answers pasted as one block", RunPastedAsABlock, ClearReport},
+    bench::PrintComparison("qt-block-paste",
+                           {"answers pasted as one block", RunPastedAsABlock, ClearReport},
                            {"answers given at once", RunThroughTheWindow, ClearReport});
     return 0;
 }

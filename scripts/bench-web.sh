@@ -10,6 +10,7 @@ repetitions=${1:-15}
 
 scripts/build-web.sh >/dev/null
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
+echo "== machine load: $(uptime)"
 echo "== the page (headless chromium)"
 node web/bench/page_bench.mjs build-web/web/site "$repetitions"
 
@@ -32,14 +33,15 @@ for ((i = 0; i < repetitions; ++i)); do
 done | python3 -c '
 import statistics, sys
 rows = [list(map(float, line.split())) for line in sys.stdin]
-def show(name, ratios, ours, theirs):
+def show(name, key, ratios, ours, theirs):
     ratios.sort()
-    print("    %-34s %5.2fx (%.2f-%.2f, %d rounds)  %.0f us / %.0f us" % (name,
-          statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
-          statistics.median(ours), statistics.median(theirs)))
-for column, variant in ((2, "wasm"), (4, "wasm -msimd128")):
-    show(variant + " / native, steady state", [r[column] / r[0] for r in rows],
+    median = statistics.median(ratios)
+    print("    %-34s %5.2fx (%.2f-%.2f, %d rounds)  %.0f us / %.0f us" % (name, median,
+          ratios[0], ratios[-1], len(ratios), statistics.median(ours), statistics.median(theirs)))
+    print("figure: %s %.4g %.4g %.4g x" % (key, median, ratios[0], ratios[-1]))
+for column, variant, key in ((2, "wasm", "wasm"), (4, "wasm -msimd128", "wasm-simd")):
+    show(variant + " / native, steady state", key + "-steady", [r[column] / r[0] for r in rows],
          [r[column] for r in rows], [r[0] for r in rows])
-    show(variant + " / native, first run", [r[column + 1] / r[1] for r in rows],
+    show(variant + " / native, first run", key + "-first-run", [r[column + 1] / r[1] for r in rows],
          [r[column + 1] for r in rows], [r[1] for r in rows])
 '

@@ -26,7 +26,7 @@ echo "== number texts against the standard library (same values, 15 rounds)"
 echo "== solver against LAPACK, and a whole run against its parts (15 rounds)"
 "$bench/solver_bench"
 # One part of the solver benchmark, a software type build ($2) against x87, in alternating
-# rounds.
+# rounds; the ratio is the figure named $4.
 soft_against_x87() {
   for round in $(seq 15); do
     if ((round % 2)); then
@@ -43,21 +43,23 @@ pairs = [tuple(map(float, line.split())) for line in sys.stdin]
 ratios = sorted(soft / x87 for soft, x87 in pairs)
 print("%-16s %s / x87 %5.2fx  (%.2f-%.2f, %d rounds)  %.0f ns / %.0f ns" % (
     sys.argv[1], sys.argv[2], statistics.median(ratios), ratios[0], ratios[-1], len(ratios),
-    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))' "$1" "$3"
+    statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs)))
+print("figure: %s %.4g %.4g %.4g x" % (sys.argv[3], statistics.median(ratios), ratios[0],
+                                       ratios[-1]))' "$1" "$3" "$4"
 }
 echo "== the software extended type against the x87 one (15 rounds each)"
-soft_against_x87 whole-run build-bench-soft software
-soft_against_x87 factor-and-solve build-bench-soft software
-soft_against_x87 whole-run build-bench-soft-fma "software, FMA"
-soft_against_x87 factor-and-solve build-bench-soft-fma "software, FMA"
+soft_against_x87 whole-run build-bench-soft software soft-whole-run
+soft_against_x87 factor-and-solve build-bench-soft software soft-factor-solve
+soft_against_x87 whole-run build-bench-soft-fma "software, FMA" soft-fma-whole-run
+soft_against_x87 factor-and-solve build-bench-soft-fma "software, FMA" soft-fma-factor-solve
 echo "== lu-console as a whole process against a plain C program (strtod, dgesv, printf), linked dynamically and statically"
 bench/console/compare.sh build-bench
 if [[ $gui == ON ]]; then
   echo "== a run through the window against one setPlainText of the same report (15 rounds)"
   "$bench/window_bench"
   echo "== start-up against an empty Qt window (offscreen)"
-  "$bench/startup_compare" 31 "$bench/lu_startup" "$bench/minimal_window"
+  "$bench/startup_compare" 31 qt-startup-offscreen "$bench/lu_startup" "$bench/minimal_window"
   echo "== start-up against an empty Qt window (X server)"
-  QT_QPA_PLATFORM=xcb xvfb-run -a "$bench/startup_compare" 31 "$bench/lu_startup" \
-    "$bench/minimal_window"
+  QT_QPA_PLATFORM=xcb xvfb-run -a "$bench/startup_compare" 31 qt-startup-x11 \
+    "$bench/lu_startup" "$bench/minimal_window"
 fi

@@ -25,8 +25,11 @@ for order in 50 1; do
     theirs=$("$peer" <"$input" | wc -l)
     [[ $ours == "$theirs" ]] || { echo "report lines differ: $ours against $theirs" >&2; exit 1; }
     b=$(instructions "$peer")
+    key=console-$(basename "$peer" | sed 's/^console_//; s/_/-/g')-order$order
     echo "  against $(basename "$peer")"
-    awk -v a="$a" -v b="$b" 'BEGIN { printf "  instructions    %10d / %10d   ratio %5.2fx\n", a, b, a / b }'
-    "$build/bench/process_compare" 31 "$input" "$console" --decimal-separator . -- "$peer"
+    awk -v a="$a" -v b="$b" -v key="$key" 'BEGIN {
+      printf "  instructions    %10d / %10d   ratio %5.2fx\n", a, b, a / b
+      printf "figure: %s-instructions %.4g %.4g %.4g x\n", key, a / b, a / b, a / b }'
+    "$build/bench/process_compare" 31 "$input" "$key" "$console" --decimal-separator . -- "$peer"
   done
 done

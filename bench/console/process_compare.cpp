@@ -1,6 +1,7 @@
 // Runs two programs alternately, each with its standard input from the same file and its output
 // thrown away, and compares them round by round: processor time (user + system) and time from
-// start to exit. Usage: process_compare ROUNDS INPUT PROGRAM [ARGS...] -- BASELINE [ARGS...]
+// start to exit; the processor time's ratio is also the figure named KEY.
+// Usage: process_compare ROUNDS INPUT KEY PROGRAM [ARGS...] -- BASELINE [ARGS...]
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "bench/figure.h"
 
 extern char** environ;
 
@@ -56,28 +59,31 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void PrintRatios(const char* what, const std::vector<double>& program,
-                 const std::vector<double>& baseline) {
+// The round-by-round ratios of program to baseline.
+std::vector<double> PrintRatios(const char* what, const std::vector<double>& program,
+                                const std::vector<double>& baseline) {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < program.size(); ++i) ratios.push_back(program[i] / baseline[i]);
     std::printf("  %-15s %8.3f ms / %8.3f ms   ratio %5.2fx (%.2f-%.2f)\n", what, Median(program),
                 Median(baseline), Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()));
+    return ratios;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     char** const separator = std::find_if(
-        argv + 3, argv + argc, [](const char* a) { return std::string_view(a) == "--"; });
-    if (argc < 6 || separator == argv + argc || separator == argv + 3 ||
+        argv + 4, argv + argc, [](const char* a) { return std::string_view(a) == "--"; });
+    if (argc < 7 || separator == argv + argc || separator == argv + 4 ||
         separator + 1 == argv + argc) {
-        std::fprintf(stderr, "usage: %s ROUNDS INPUT PROGRAM [ARGS...] -- BASELINE [ARGS...]\n",
+        std::fprintf(stderr, "usage: %s ROUNDS INPUT KEY PROGRAM [ARGS...] -- BASELINE [ARGS...]\n",
                      argv[0]);
         return 2;
     }
     *separator = nullptr;  // ends the program's arguments; the baseline's end at argv[argc]
-    char* const* program = argv + 3;
+    const char* key = argv[3];
+    char* const* program = argv + 4;
     char* const* baseline = separator + 1;
     const int rounds = std::atoi(argv[1]);
     const char* input = argv[2];
@@ -96,7 +102,7 @@ int main(int argc, char* argv[]) {
         elapsed[1].push_back(b.elapsedMs);
     }
     std::printf("  %d interleaved rounds, medians, program / baseline\n", rounds);
-    PrintRatios("processor time", processor[0], processor[1]);
+    bench::PrintFigure(key, PrintRatios("processor time", processor[0], processor[1]), "x");
     PrintRatios("start to exit", elapsed[0], elapsed[1]);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Runs two programs alternately, each to its own end, and compares the time from process start
-// to exit and the peak resident memory, run by run: startup_compare RUNS PROGRAM BASELINE
+// to exit and the peak resident memory, run by run; the time's ratio is also the figure named KEY.
+// Usage: startup_compare RUNS KEY PROGRAM BASELINE
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "bench/figure.h"
 
 extern char** environ;
 
@@ -49,18 +52,21 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM BASELINE\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS KEY PROGRAM BASELINE\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    const char* key = argv[2];
+    char* const programPath = argv[3];
+    char* const baselinePath = argv[4];
     std::vector<double> programTimes, baselineTimes;
     std::vector<long> programMemory, baselineMemory;
-    RunOnce(argv[2]);  // warm the file cache for both
-    RunOnce(argv[3]);
+    RunOnce(programPath);  // warm the file cache for both
+    RunOnce(baselinePath);
     for (int i = 0; i < runs; ++i) {  // the order alternates, so that neither always goes first
-        const Sample first = RunOnce(argv[i % 2 == 0 ? 2 : 3]);
-        const Sample second = RunOnce(argv[i % 2 == 0 ? 3 : 2]);
+        const Sample first = RunOnce(i % 2 == 0 ? programPath : baselinePath);
+        const Sample second = RunOnce(i % 2 == 0 ? baselinePath : programPath);
         const Sample& program = i % 2 == 0 ? first : second;
         const Sample& baseline = i % 2 == 0 ? second : first;
         programTimes.push_back(program.milliseconds);
@@ -84,5 +90,6 @@ int main(int argc, char* argv[]) {
                 *std::max_element(timeRatios.begin(), timeRatios.end()), Median(memoryRatios),
                 *std::min_element(memoryRatios.begin(), memoryRatios.end()),
                 *std::max_element(memoryRatios.begin(), memoryRatios.end()));
+    bench::PrintFigure(key, timeRatios, "x");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure.h"
 #include "bench/system_fixture.h"
 #include "bench/win32/window_harness.h"
 #include "numtext/fpu_control.h"
@@ -117,5 +118,6 @@ int wmain(int argc, wchar_t* argv[]) {
     Print("block pasted into the prompt", Summarise(pasted), " ms");
     Print("answers given at once", Summarise(atOnce), " ms");
     Print("ratio pasted / at once", Summarise(ratios), "x  ");
+    bench::PrintFigure("win32-block-paste", ratios, "x");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure.h"
 #include "bench/system_fixture.h"
 #include "bench/win32/window_harness.h"
 #include "numtext/fpu_control.h"
@@ -70,5 +71,8 @@ int wmain(int argc, wchar_t* argv[]) {
     PrintSummary("run through the window", throughWindow);
     PrintSummary("one WM_SETTEXT (floor)", oneSetText);
     std::printf("ratio of the medians: %.2f\n", Median(throughWindow) / Median(oneSetText));
+    std::vector<double> ratios;
+    for (int i = 0; i < repetitions; ++i) ratios.push_back(throughWindow[i] / oneSetText[i]);
+    bench::PrintFigure("win32-window-floor", ratios, "x");
     return 0;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// One measured figure in the form scripts/bench-table.py reads for the README's benchmark table:
+// "figure: KEY MEDIAN MIN MAX UNIT".
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+inline void PrintFigure(std::string_view key, double median, double min, double max,
+                        std::string_view unit) {
+    std::printf("figure: %.*s %.4g %.4g %.4g %.*s\n", static_cast<int>(key.size()), key.data(),
+                median, min, max, static_cast<int>(unit.size()), unit.data());
+    std::fflush(stdout);
+}
+
+// The median (of the two middle values for an even count) and the range of values.
+inline void PrintFigure(std::string_view key, std::vector<double> values, std::string_view unit) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    const double median =
+        values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    PrintFigure(key, median, values.front(), values.back(), unit);
+}
+
+}  // namespace bench
