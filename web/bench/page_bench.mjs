@@ -45,7 +45,7 @@ async function answerAtOnce(lu, answers) {
 // the run's end and its report laid out; the result as window.luTimedRun.
 function timeToRunEnd(startEvent) {
   const memo = document.getElementById('Memo1');
-  memo.value = '';
+  document.getElementById('Button1').click();
   window.luTimedRun = new Promise((resolve) => {
     let start = 0;
     document.addEventListener(startEvent, () => { start = performance.now(); }, { capture: true, once: true });
@@ -54,7 +54,7 @@ function timeToRunEnd(startEvent) {
       observer.disconnect();
       await new Promise(requestAnimationFrame);
       void memo.scrollHeight;  // the report laid out, at the end, for the next frame
-      resolve({ ms: performance.now() - start, report: memo.value });
+      resolve({ ms: performance.now() - start, report: window.luReportText() });
     });
     observer.observe(memo, { attributes: true, attributeFilter: ['aria-busy'] });
   });
@@ -79,30 +79,35 @@ async function timePastedRun(lu, block) {
   return lu.page.evaluate(() => window.luTimedRun);
 }
 
+// The final report put into the empty report area at once, by one append of all its lines.
 async function timeFloor(lu, report) {
   return lu.page.evaluate(async (report) => {
     const memo = document.getElementById('Memo1');
-    memo.value = '';
+    document.getElementById('Button1').click();
     void memo.scrollHeight;
     const start = performance.now();
-    memo.value = report;
-    memo.setSelectionRange(report.length, report.length);
+    window.luPage.addLines(report);
     await new Promise(requestAnimationFrame);
-    memo.scrollTop = memo.scrollHeight;
+    await new Promise(requestAnimationFrame);  // the view moved to the end in the frame before
     void memo.scrollHeight;
     return performance.now() - start;
   }, report);
 }
 
 // One run's lines appended through the page's addLines to a report already holding `before`
-// characters (the run's report repeated), timed to the report laid out with the view at its end.
+// characters (the run's report repeated, appended a few lines at a time as a run does, the focus
+// on Executar), timed to the report laid out with the view at its end.
 async function timeAppend(lu, lines, before) {
   return lu.page.evaluate(async (lines, before) => {
     const memo = document.getElementById('Memo1');
-    memo.value = lines.repeat(Math.ceil(before / lines.length)).slice(0, before);
-    memo.setSelectionRange(memo.value.length, memo.value.length);
+    document.getElementById('Button1').click();
+    document.getElementById('Button2').focus();
+    const pieces = lines.match(/(?:[^\n]*\n){1,3}/g);
+    for (let held = 0, i = 0; held < before; i = (i + 1) % pieces.length) {
+      window.luPage.addLines(pieces[i]);
+      held += pieces[i].length;
+    }
     await new Promise(requestAnimationFrame);
-    memo.scrollTop = memo.scrollHeight;
     await new Promise(requestAnimationFrame);
     const start = performance.now();
     window.luPage.addLines(lines);

@@ -87,7 +87,7 @@ export class LuPage {
     await this.page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
   }
 
-  report() { return this.page.$eval('#Memo1', (memo) => memo.value); }
+  report() { return this.page.evaluate(() => window.luReportText()); }
   // True when the report area, at the next frame, shows its end.
   viewAtEnd() {
     return this.page.evaluate(async () => {
@@ -161,6 +161,26 @@ export class LuPage {
 
   async press(key) {
     await this.page.keyboard.press(key);
+  }
+
+  // Presses each step's keys in turn: a key ('Enter'), a chord ('Shift+ArrowUp'), either repeated
+  // ('ArrowUp*3'); a step { text } types the text.
+  async keys(steps) {
+    const { keyboard } = this.page;
+    for (const step of steps) {
+      if (typeof step !== 'string') {
+        await keyboard.type(step.text);
+        continue;
+      }
+      const [chord, times = '1'] = step.split('*');
+      const modifiers = chord.split('+');
+      const key = modifiers.pop();
+      for (let i = 0; i < Number(times); ++i) {
+        for (const modifier of modifiers) await keyboard.down(modifier);
+        await keyboard.press(key);
+        for (const modifier of [...modifiers].reverse()) await keyboard.up(modifier);
+      }
+    }
   }
 
   // The open error box's caption and text.
