@@ -72,7 +72,9 @@ int wmain(int argc, wchar_t* argv[]) {
     PrintSummary("one WM_SETTEXT (floor)", oneSetText);
     std::printf("ratio of the medians: %.2f\n", Median(throughWindow) / Median(oneSetText));
     std::vector<double> ratios;
-    for (int i = 0; i < repetitions; ++i) ratios.push_back(throughWindow[i] / oneSetText[i]);
+    for (std::size_t i = 0; i < throughWindow.size(); ++i) {
+        ratios.push_back(throughWindow[i] / oneSetText[i]);
+    }
     bench::PrintFigure("win32-window-floor", ratios, "x");
     return 0;
 }
