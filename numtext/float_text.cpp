@@ -209,6 +209,16 @@ void WriteEightDigits(char* out, std::uint32_t n) {
     std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
 }
 
+// The digits of n < 10^7 as seven characters, leading zeros included: one digit, then three
+// pairs, each stored once (a copy out of a wider buffer would wait on the stores to it).
+void WriteSevenDigits(char* out, std::uint32_t n) {
+    const std::uint32_t rest = n % 1000000;
+    out[0] = static_cast<char>('0' + n / 1000000);
+    std::memcpy(out + 1, kDigitPairs + 2 * (rest / 10000), 2);
+    std::memcpy(out + 3, kDigitPairs + 2 * (rest / 100 % 100), 2);
+    std::memcpy(out + 5, kDigitPairs + 2 * (rest % 100), 2);
+}
+
 // The shown digits from y, which lies in [10^16, 2.4 × 10^18) after scaling by
 // 10^(18 − exponent). y is first brought to 18 digits d1 .. d18 (down when the estimate of the
 // exponent was one too low, up when one too high); then rounded to 15 digits on d16 alone,
@@ -233,9 +243,7 @@ DecimalDigits DigitsOfScaled(std::uint64_t y, int exponent) {
     DecimalDigits result{{}, kShownDigits, exponent};
     const auto high = static_cast<std::uint32_t>(shown / 100000000);  // d1 .. d7
     const auto low = static_cast<std::uint32_t>(shown % 100000000);   // d8 .. d15
-    char leading[8];
-    WriteEightDigits(leading, high);
-    std::memcpy(result.digits, leading + 1, 7);
+    WriteSevenDigits(result.digits, high);
     WriteEightDigits(result.digits + 7, low);
     while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
     return result;
