@@ -16,20 +16,18 @@ node web/bench/page_bench.mjs build-web/web/site "$repetitions"
 
 out=build-web/bench
 mkdir -p "$out"
+# The WebAssembly side is built with the page's own options (web/CMakeLists.txt); the native one
+# with the same compiler flags and the software extended type.
+cmake --build build-web --target lu-whole-run-bench -j"$(nproc)" >/dev/null
 sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)
 g++ "${flags[@]}" -DLU_SOFT_EXTENDED "${sources[@]}" -o "$out/whole_run_native_soft"
-# The page's own flags (web/CMakeLists.txt): Asyncify, for its prompts, included.
-page_flags=(-sASYNCIFY -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
-em++ "${flags[@]}" "${page_flags[@]}" "${sources[@]}" -o "$out/whole_run.js"
-em++ "${flags[@]}" -msimd128 "${page_flags[@]}" "${sources[@]}" -o "$out/whole_run_simd.js"
 
 echo "== (b) whole order-50 runs, the report counted not kept: WebAssembly under node (the page's"
-echo "   flags; and with -msimd128) against native with the software type, interleaved"
+echo "   options) against native with the software type, interleaved"
 for ((i = 0; i < repetitions; ++i)); do
   echo "$("$out/whole_run_native_soft" | cut -d' ' -f1,2)" \
-    "$(node "$out/whole_run.js" | cut -d' ' -f1,2)" \
-    "$(node "$out/whole_run_simd.js" | cut -d' ' -f1,2)"
+    "$(node build-web/web/lu-whole-run-bench.js | cut -d' ' -f1,2)"
 done | python3 -c '
 import statistics, sys
 rows = [list(map(float, line.split())) for line in sys.stdin]
@@ -39,9 +37,8 @@ def show(name, key, ratios, ours, theirs):
     print("    %-34s %5.2fx (%.2f-%.2f, %d rounds)  %.0f us / %.0f us" % (name, median,
           ratios[0], ratios[-1], len(ratios), statistics.median(ours), statistics.median(theirs)))
     print("figure: %s %.4g %.4g %.4g x" % (key, median, ratios[0], ratios[-1]))
-for column, variant, key in ((2, "wasm", "wasm"), (4, "wasm -msimd128", "wasm-simd")):
-    show(variant + " / native, steady state", key + "-steady", [r[column] / r[0] for r in rows],
-         [r[column] for r in rows], [r[0] for r in rows])
-    show(variant + " / native, first run", key + "-first-run", [r[column + 1] / r[1] for r in rows],
-         [r[column + 1] for r in rows], [r[1] for r in rows])
+show("wasm / native, steady state", "wasm-steady", [r[2] / r[0] for r in rows],
+     [r[2] for r in rows], [r[0] for r in rows])
+show("wasm / native, first run", "wasm-first-run", [r[3] / r[1] for r in rows],
+     [r[3] for r in rows], [r[1] for r in rows])
 '
