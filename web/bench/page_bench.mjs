@@ -213,18 +213,17 @@ try {
   console.log(`    answers at once  ${format(atOnceSummary, 'ms')}`);
   console.log(`    ratio of medians ${(pastedSummary.median / atOnceSummary.median).toFixed(2)}`);
 
-  // (d) a large report: each side takes seconds, so fewer rounds.
+  // (d) a large report against an empty one, interleaved.
   const large = 4 * 1024 * 1024;
-  const appendRounds = Math.min(repetitions, 5);
   const toEmpty = [];
   const toLarge = [];
-  for (let i = 0; i < appendRounds; ++i) {
+  for (let i = 0; i < repetitions; ++i) {
     toEmpty.push(await timeAppend(lu, first.report, 0));
     toLarge.push(await timeAppend(lu, first.report, large));
   }
   const emptySummary = summary(toEmpty);
   const largeSummary = summary(toLarge);
-  console.log(`(d) one run's lines (${first.report.length} characters) appended, to the report laid out, ${appendRounds} rounds:`);
+  console.log(`(d) one run's lines (${first.report.length} characters) appended, to the report laid out, ${repetitions} rounds:`);
   console.log(`    to an empty report ${format(emptySummary, 'ms')}`);
   console.log(`    to a 4 MB report   ${format(largeSummary, 'ms')}`);
   console.log(`    ratio of medians ${(largeSummary.median / emptySummary.median).toFixed(2)}`);
