@@ -279,8 +279,10 @@ const ReportHistory = {
       const inReport = event.target === Memo1 || document.activeElement === Memo1;
       if (left === 0 && inReport) event.preventDefault();
     }, true);
+    // Not for a drag, whose drop place the browser has already found among the nodes.
     Memo1.addEventListener('beforeinput', (event) => {
-      if (!event.inputType.startsWith('history') && !event.isComposing) startSelectionAtBlock();
+      const { inputType, isComposing } = event;
+      if (!/^history|ByDrag$|FromDrop$/.test(inputType) && !isComposing) startSelectionAtBlock();
     });
     Memo1.addEventListener('input', (event) => this.count(event.inputType, event.isComposing));
     Memo1.addEventListener('compositionend', (event) => {
