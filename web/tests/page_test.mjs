@@ -324,7 +324,9 @@ describe('the report as a text area', () => {
 
   test('undo and redo reach only the edits made since the last run or Limpar', async () => {
     const lu = await freshPage();
-    await lu.keys([{ text: 'nota' }]);
+    await lu.runAnsweredInPage(['1', '5', '10']);
+    await lu.page.focus('#Memo1');
+    await lu.keys(['Control+Home', { text: 'nota' }, 'Enter']);  // into the lines the next run adds to
     await lu.clickExecutar();
     await lu.prompt();
     await lu.keys([{ text: '75' }, 'Control+z*3']);  // in the prompt: its own typing only
@@ -332,7 +334,7 @@ describe('the report as a text area', () => {
     await lu.answerAll(['1', '4', '2', '']);
     await lu.waitForRunEnd();
     const run = await lu.report();
-    assert.ok(run.startsWith(`nota\n${kHeading}\n`), run);
+    assert.ok(run.startsWith(`nota\n${kHeading}\n`) && run.endsWith(consoleRun(luConsole, ['1', '4', '2']).report), run);
     await lu.page.focus('#Memo1');
     await lu.keys(['Control+z*3', 'Control+Shift+z']);
     assert.equal(await lu.report(), run, 'the run ended the history: nothing to undo or redo');
@@ -355,6 +357,24 @@ describe('the report as a text area', () => {
     await lu.page.focus('#Memo1');
     await lu.keys(['Control+z*2']);
     assert.equal(await lu.report(), '', 'Limpar ended the history');
+    await lu.page.close();
+  });
+
+  test('a text composed by an input method goes in whole and is undone as one edit', async () => {
+    const lu = await freshPage();
+    await lu.runAnsweredInPage(['1', '5', '10']);
+    await lu.page.focus('#Memo1');
+    await lu.keys(['Control+Home', { text: 'nota' }]);
+    const { report } = await lu.runAnsweredInPage(['1', '4', '2']);
+    await lu.page.focus('#Memo1');
+    const session = await lu.page.createCDPSession();
+    for (const text of ['a', 'ã']) await session.send('Input.imeSetComposition', { text, selectionStart: 1, selectionEnd: 1 });
+    await session.send('Input.insertText', { text: 'ã' });
+    assert.equal(await lu.report(), report + 'ã');
+    await lu.keys(['Control+z']);
+    assert.equal(await lu.report(), report);
+    await lu.keys(['Control+z*2']);
+    assert.equal(await lu.report(), report, 'nothing before the composition is undone');
     await lu.page.close();
   });
 
