@@ -17,6 +17,7 @@ const Salvar = document.getElementById('Salvar');
 // own (a <br>), so that an append lays out only its own blocks however long the report is. No
 // block but the last holds a line break that it does not show: the browser's caret would skip
 // the lines of a block above it that did.
+// Long enough to keep the blocks few, short enough that laying one out again is quick.
 const kAppendedBlockLength = 16384;
 
 function isBlock(node) {
@@ -179,7 +180,7 @@ function startSelectionAtBlock() {
   before.setEnd(startContainer, startOffset);
   const held = heldText(before.cloneContents());
   const shown = partText([block]);
-  if (!held.endsWith('\n') || held.length >= shown.length + 1) return;
+  if (!held.endsWith('\n') || held.length > shown.length) return;  // not at the block's end
   const rest = nodesShowing(shown.slice(held.length));
   block.replaceWith(...nodesShowing(held.slice(0, -1)), ...rest);
   const start = rest[0].firstChild.nodeName === 'BR' ? rest[0] : rest[0].firstChild;
