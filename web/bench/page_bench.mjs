@@ -24,6 +24,15 @@ function summary(times) {
   return { median, min: sorted[0], max: sorted.at(-1) };
 }
 
+// One figure for the README's benchmark table (scripts/bench-table.py): its median and range.
+function printFigure(key, values, unit) {
+  const s = summary(values);
+  console.log(`figure: ${key} ${s.median.toPrecision(4)} ${s.min.toPrecision(4)} ${s.max.toPrecision(4)} ${unit}`);
+}
+
+// Round by round, ours against theirs.
+const ratios = (ours, theirs) => ours.map((value, i) => value / theirs[i]);
+
 const format = (s, unit) => `median ${s.median.toFixed(2)} ${unit} (min ${s.min.toFixed(2)}, max ${s.max.toFixed(2)})`;
 
 // Prompts answered from the list as the run asks, without showing the dialog, while
@@ -195,6 +204,7 @@ try {
   console.log(`    run   ${format(runSummary, 'ms')}`);
   console.log(`    floor ${format(floorSummary, 'ms')}`);
   console.log(`    ratio of medians ${(runSummary.median / floorSummary.median).toFixed(2)}`);
+  printFigure('page-run-floor', ratios(runs, floors), 'x');
 
   // The same run pasted as one block, against its answers given at once, interleaved.
   const block = spreadsheetBlock(answers);
@@ -212,6 +222,7 @@ try {
   console.log(`    pasted           ${format(pastedSummary, 'ms')}`);
   console.log(`    answers at once  ${format(atOnceSummary, 'ms')}`);
   console.log(`    ratio of medians ${(pastedSummary.median / atOnceSummary.median).toFixed(2)}`);
+  printFigure('page-block-paste', ratios(pasted, atOnce), 'x');
 
   // (d) a large report against an empty one, interleaved.
   const large = 4 * 1024 * 1024;
@@ -227,6 +238,7 @@ try {
   console.log(`    to an empty report ${format(emptySummary, 'ms')}`);
   console.log(`    to a 4 MB report   ${format(largeSummary, 'ms')}`);
   console.log(`    ratio of medians ${(largeSummary.median / emptySummary.median).toFixed(2)}`);
+  printFigure('page-append-4mb', ratios(toLarge, toEmpty), 'x');
   await lu.page.close();
 
   const loads = [];
@@ -239,6 +251,7 @@ try {
   const total = files.reduce((sum, [, bytes]) => sum + bytes, 0);
   console.log(`page load, navigation to ready: ${format(summary(loads), 'ms')}`);
   console.log(`    ${total} bytes: ${files.map(([name, bytes]) => `${name} ${bytes}`).join(', ')}`);
+  printFigure('page-load', loads, 'ms');
 
   const withoutWorker = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-site-'));
   fs.cpSync(site, withoutWorker, { recursive: true });
@@ -260,6 +273,8 @@ try {
   console.log(`    ratio of medians ${(of((v) => v.visit.ready).median / plain.median).toFixed(2)}`);
   console.log(`    its first run (3 x 3) ${format(of((v) => v.visit.run), 'ms')}`);
   console.log(`    bytes sent, the service worker's caching included: ${format(of((v) => v.visit.bytes), 'B')}`);
+  printFigure('page-first-visit-sw', ratios(visits.map((v) => v.visit.ready), plainVisits), 'x');
+  printFigure('page-first-visit-bytes', visits.map((v) => v.visit.bytes), 'B');
   console.log(`(f) reload with no server, from the service worker: navigation to ready ${format(of((v) => v.offline.ready), 'ms')}`);
   console.log(`    its first run (3 x 3) ${format(of((v) => v.offline.run), 'ms')}`);
 } finally {
