@@ -34,13 +34,16 @@ template <bool kThrowOnOverflow>
     }
 }
 
-// target := r + a · b, a given split too.
+// target := r + a · b, a given split too. A decided result is the exact sum rounded once to
+// double, which is what a fused multiply-add gives; where there is one, the result is taken from
+// it, so that a sum of steps waits on that one operation from step to step and the steps' checks
+// overlap in time.
 template <bool kThrowOnOverflow = true>
 inline void Step(double& target, double r, double a, const SplitLanes<double>& aParts, double b) {
     std::uint64_t decided;
     const double result = AddProductByDoubles(r, a, aParts, b, decided);
     if ((decided & FactorsForDoubles(a)) != 0) {
-        target = result;
+        target = kHasFusedMultiplyAdd ? std::fma(a, b, r) : result;
     } else {
         StepByIntegers<kThrowOnOverflow>(target, r, a, b);
     }
@@ -101,16 +104,20 @@ void AddProductsToLanes(double* sums, const double* const* rows, int count, cons
         double column[kRegisters * kWidth];
         for (int r = 0; r < kRegisters * kWidth; ++r) column[r] = r < count ? rows[r][j] : 0;
         const SplitLanes<double> xParts = Split(x[j]);
-        WideLanes results[kRegisters];
+        WideLanes columnLanes[kRegisters], results[kRegisters];
         WideBits decided = ~WideBits{} & FactorsForDoubles(x[j]);
         for (int h = 0; h < kRegisters; ++h) {
             WideBits laneDecided;
-            results[h] = AddProductByDoubles(
-                lanes[h], x[j], xParts, LoadLanes(column + h * kWidth, kWidth, 0), laneDecided);
+            columnLanes[h] = LoadLanes(column + h * kWidth, kWidth, 0);
+            results[h] = AddProductByDoubles(lanes[h], x[j], xParts, columnLanes[h], laneDecided);
             decided &= laneDecided;
         }
         if (by_doubles::AllLanes(decided)) {
-            for (int h = 0; h < kRegisters; ++h) lanes[h] = results[h];
+            for (int h = 0; h < kRegisters; ++h) {  // as in Step, by a fused multiply-add if any
+                lanes[h] = kHasFusedMultiplyAdd
+                               ? by_doubles::FusedMultiplySubtract(x[j], columnLanes[h], -lanes[h])
+                               : results[h];
+            }
             continue;
         }
         std::memcpy(values, lanes, sizeof values);
@@ -145,10 +152,12 @@ void PivotRow::Take(const double* pivotRow, int from, int to) {
     allFactors_ = true;
     for (std::size_t i = 0; i < length; ++i) {
         const double p = pivotRow[from + static_cast<int>(i)];
-        const SplitLanes<double> parts = Split(p);
-        high_[i] = parts.high;
-        low_[i] = parts.low;
         allFactors_ = allFactors_ && FactorsForDoubles(p) != 0;
+        if constexpr (!kHasFusedMultiplyAdd) {  // the fused product needs no splits
+            const SplitLanes<double> parts = Split(p);
+            high_[i] = parts.high;
+            low_[i] = parts.low;
+        }
     }
 }
 
