@@ -7,7 +7,7 @@ const kCache = 'lu-@LU_SITE_VERSION@';
 // What the page loads (of its icons the small one). The first visit has just fetched them: they
 // come from the browser's HTTP cache where it still holds them, so the first visit does not
 // download them twice.
-const kFiles = ['./', 'lu.css', 'lu.js', 'lu-core.js', 'lu-core.wasm', 'lu-32.png', 'lu.webmanifest'];
+const kFiles = ['./', 'lu.css', 'report.js', 'lu.js', 'lu-core.js', 'lu-core.wasm', 'lu-32.png', 'lu.webmanifest'];
 
 self.addEventListener('install', (event) => {
   const requests = kFiles.map((file) => new Request(file, { cache: 'force-cache' }));
