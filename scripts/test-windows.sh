@@ -10,4 +10,11 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
   -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF >/dev/null
 cmake --build build-windows -j"$(nproc)"
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
+# The many short test processes share one wine server that stays up: a server ending after its
+# idle time just as the next process connects would reset that process's connection. The
+# end-to-end and package tests wait for the server to end between their sessions, so they run
+# after it has been stopped.
+/usr/lib/wine/wineserver -p
+ctest --test-dir build-windows --output-on-failure -j"$(nproc)" -LE "e2e|install"
+/usr/lib/wine/wineserver -k
+ctest --test-dir build-windows --output-on-failure -L "e2e|install"
