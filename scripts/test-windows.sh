@@ -9,14 +9,5 @@ export WINEDEBUG=-all WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wineprefix}
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF >/dev/null
 cmake --build build-windows -j"$(nproc)"
-# The many short test processes share one wine server that stays up: a server ending after its
-# idle time just as the next process connects would reset that process's connection. Any server
-# left in the prefix ends first, as one cannot be made to stay up. The end-to-end and package
-# tests wait for the server to end between their sessions, so they run after it has stopped.
-server=/usr/lib/wine/wineserver
-timeout 60 "$server" -w || "$server" -k
-"$server" -p
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-ctest --test-dir build-windows --output-on-failure -j"$(nproc)" -LE "e2e|install"
-"$server" -k
-ctest --test-dir build-windows --output-on-failure -L "e2e|install"
+ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
