@@ -9,6 +9,13 @@
 
 namespace bench {
 
+// The middle value, or the mean of the two middle values for an even count.
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 inline void PrintFigure(std::string_view key, double median, double min, double max,
                         std::string_view unit) {
     std::printf("figure: %.*s %.4g %.4g %.4g %.*s\n", static_cast<int>(key.size()), key.data(),
@@ -16,13 +23,11 @@ inline void PrintFigure(std::string_view key, double median, double min, double 
     std::fflush(stdout);
 }
 
-// The median (of the two middle values for an even count) and the range of values.
-inline void PrintFigure(std::string_view key, std::vector<double> values, std::string_view unit) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median =
-        values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    PrintFigure(key, median, values.front(), values.back(), unit);
+// The median and the range of the values.
+inline void PrintFigure(std::string_view key, const std::vector<double>& values,
+                        std::string_view unit) {
+    const auto [min, max] = std::minmax_element(values.begin(), values.end());
+    PrintFigure(key, Median(values), *min, *max, unit);
 }
 
 }  // namespace bench

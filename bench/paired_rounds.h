@@ -63,12 +63,6 @@ inline long CallsForSeconds(const Side& side, double seconds) {
     return std::max(1L, static_cast<long>(seconds / perCall));
 }
 
-inline double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }  // namespace detail
 
 // Times `rounds` interleaved batches of each side, each batch about `batchSeconds` long.
@@ -90,9 +84,9 @@ inline RoundFigures CompareInRounds(const Side& ours, const Side& reference, int
         referenceTimes.push_back(referenceTime / static_cast<double>(referenceCalls) * 1e9);
         ratios.push_back(oursTimes.back() / referenceTimes.back());
     }
-    return {detail::Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-            *std::max_element(ratios.begin(), ratios.end()), detail::Median(oursTimes),
-            detail::Median(referenceTimes)};
+    return {Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+            *std::max_element(ratios.begin(), ratios.end()), Median(oursTimes),
+            Median(referenceTimes)};
 }
 
 // One side alone: nanoseconds per call over a batch of about `batchSeconds`.
