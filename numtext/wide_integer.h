@@ -5,10 +5,11 @@
 #include <bit>
 #include <cstdint>
 
+#include "numtext/target.h"
+
 namespace numtext {
 
-#if defined(__SIZEOF_INT128__) && !defined(LU_NO_INT128)
-#define LU_HAVE_INT128 1
+#ifdef LU_HAVE_INT128
 __extension__ typedef unsigned __int128 BuiltinU128;
 #endif
 

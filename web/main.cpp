@@ -1,12 +1,12 @@
-// The page's handlers, called from web/page/lu.js: "Executar" and the browser's language.
+// The page's handlers, called from web/page/lu.js: "Executar", the answers to its prompts and the
+// browser's language.
 
 #include <emscripten.h>
 
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
-#include "solver/run_session.h"
-#include "web/page_dialogs.h"
+#include "web/page_run.h"
 
 namespace {
 
@@ -16,17 +16,21 @@ solver::SolverWorkspace workspace;
 // The number format of the browser's first language.
 numtext::NumberFormat format;
 
+web::PageRun run;
+
 }  // namespace
 
 extern "C" {
 
-// The solve run of "Executar". Its prompts suspend it, so the page calls it asynchronously.
-EMSCRIPTEN_KEEPALIVE void Button2Click() {
+// Starts the solve run of "Executar"; returns a web::RunState.
+EMSCRIPTEN_KEEPALIVE int Button2Click() {
     numtext::SetExtendedPrecision();
-    web::PageWindow window;
-    const solver::RunOutcome outcome =
-        solver::RunSession(window).Run(solver::SolveRunOn(workspace), format);
-    if (!outcome.completed) web::ShowErrorBox(outcome.errorText);
+    return static_cast<int>(run.Start(workspace, format));
+}
+
+// Goes on with the run with the page's answer to its prompt; returns a web::RunState.
+EMSCRIPTEN_KEEPALIVE int AnswerPrompt() {
+    return static_cast<int>(run.Answer(web::TakeAnswer(), format));
 }
 
 // The number format for the browser's language, given its decimal separator setting.

@@ -143,12 +143,27 @@ function saveReport() {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // long after the download has read it
 }
 
-// What the core calls: `Module.page` in web/page_dialogs.cpp.
+// What the core calls, `Module.page` in web/page_run.cpp, and what a run shows.
 const page = {
   addLines,
   inputBox: (caption, prompt, defaultText) => InputBoxDialog.show(caption, prompt, defaultText),
   showError: (message) => ErrorBoxDialog.show(message),
 };
+
+// The core's web::RunState.
+const RunState = { finished: 0, awaitingAnswer: 1, failed: 2 };
+
+// "Executar": the core runs until it finishes, fails or comes to a prompt with no answer yet, and
+// goes on from there with the answer (web/page_run.h).
+async function runSolve(core) {
+  let state = core._Button2Click();
+  while (state === RunState.awaitingAnswer) {
+    const { caption, prompt, defaultText } = core.awaitedPrompt;
+    core.answer = await page.inputBox(caption, prompt, defaultText);
+    state = core._AnswerPrompt();
+  }
+  if (state === RunState.failed) await page.showError(core.error);
+}
 // Reachable from outside the page's script too: the browser tests and benchmarks call them.
 window.luPage = page;
 window.luReportText = reportText;
@@ -208,7 +223,7 @@ async function start() {
     const focused = document.activeElement;
     setRunning(true);
     try {
-      await core.ccall('Button2Click', null, [], [], { async: true });
+      await runSolve(core);
     } finally {
       setRunning(false);
       if (focused instanceof HTMLElement) focused.focus();

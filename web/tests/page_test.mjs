@@ -843,4 +843,19 @@ describe('a comma language', () => {
     assert.match((await lu.runAnsweredInPage(['1', '2', '1'])).report, /\nx\[1\] = 0.5 \n \n$/);
     await lu.page.close();
   });
+
+  test('a change of language while a prompt is open takes effect for the answers after it', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.answerAll(['2', '1.5']);
+    await lu.prompt();
+    await lu.changeLanguage(browser, 'pt-BR');
+    await lu.answerAll(['0', '0', '1,5', '3', '3', '']);
+    await lu.waitForRunEnd();
+    const report = await lu.report();
+    assert.match(report, /\n1,5x\[1\]\n0x\[2\]\n  \n0x\[1\]\n1,5x\[2\]\n/);
+    assert.match(report, /\nx\[1\] = 2 \n \nx\[2\] = 2 \n \n$/);
+    await lu.changeLanguage(browser, 'en-US');
+    await lu.page.close();
+  });
 });

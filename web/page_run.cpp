@@ -1,0 +1,137 @@
+#include "web/page_run.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The page's side is in web/page/lu.js: `Module.page` is given when the module is created, and
+// the page reads a stopped run's prompt or error from `Module.awaitedPrompt` and `Module.error`.
+// Texts cross as UTF-8 with their length, so a typed NUL character stays part of the text.
+
+EM_JS(void, PageAddLines, (const char* lines, std::size_t length),
+      { Module.page.addLines(new TextDecoder().decode(HEAPU8.subarray(lines, lines + length))); });
+
+EM_JS(void, PageAwaitAnswer,
+      (const char* caption, std::size_t captionLength, const char* prompt,
+       std::size_t promptLength, const char* defaultText, std::size_t defaultLength),
+      {
+          const text = (start, length) => new TextDecoder().decode(
+              HEAPU8.subarray(start, start + length));
+          Module.awaitedPrompt = {
+              caption : text(caption, captionLength),
+              prompt : text(prompt, promptLength),
+              defaultText : text(defaultText, defaultLength),
+          };
+      });
+
+EM_JS(void, PageRunFailed, (const char* message, std::size_t length),
+      { Module.error = new TextDecoder().decode(HEAPU8.subarray(message, message + length)); });
+
+// The answer the page put in `Module.answer`, in memory from malloc, its length in *length;
+// *isBlock tells whether it is a block of answers pasted into the prompt.
+EM_JS(char*, TakePageAnswer, (std::size_t* length, bool* isBlock), {
+    const bytes = new TextEncoder().encode(Module.answer.text);
+    const text = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, text);
+    HEAPU32[length >> 2] = bytes.length;
+    HEAPU8[isBlock] = Module.answer.isBlock ? 1 : 0;
+    delete Module.answer;
+    return text;
+});
+
+// What ends a pass at a prompt that has no answer yet. It is no error of the run, so it is no
+// std::exception either: the run session lets it through.
+struct AwaitingAnswer {
+    std::string caption;
+    std::string prompt;
+    std::string defaultText;
+};
+
+// The page's window for one pass of a run: the answers so far, each with the number format it
+// was given in, then AwaitingAnswer; only lines that no earlier pass showed reach the page.
+class ReplayWindow : public solver::RunWindow {
+  public:
+    ReplayWindow(const std::vector<web::PageRun::GivenAnswer>& answers,
+                 numtext::NumberFormat& format, std::size_t& shownBytes)
+        : answers_(answers), format_(format), shownBytes_(shownBytes) {}
+
+    void ShowLines(std::string_view lines) override {
+        const std::size_t end = writtenBytes_ + lines.size();
+        if (end > shownBytes_) {
+            const std::string_view unseen = lines.substr(shownBytes_ - writtenBytes_);
+            PageAddLines(unseen.data(), unseen.size());
+            shownBytes_ = end;
+        }
+        writtenBytes_ = end;
+    }
+
+    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                    std::string_view defaultText) override {
+        if (next_ == answers_.size()) {
+            throw AwaitingAnswer{std::string(caption), std::string(prompt),
+                                 std::string(defaultText)};
+        }
+        const web::PageRun::GivenAnswer& given = answers_[next_++];
+        format_ = given.format;
+        return given.answer;
+    }
+
+  private:
+    const std::vector<web::PageRun::GivenAnswer>& answers_;
+    std::size_t next_ = 0;
+    numtext::NumberFormat& format_;
+    std::size_t& shownBytes_;
+    std::size_t writtenBytes_ = 0;  // by this pass
+};
+
+}  // namespace
+
+namespace web {
+
+RunState PageRun::Start(solver::SolverWorkspace& workspace, const numtext::NumberFormat& format) {
+    workspace_ = &workspace;
+    started_ = workspace;
+    startFormat_ = format;
+    answers_.clear();
+    shownBytes_ = 0;
+    return RunAgain();
+}
+
+RunState PageRun::Answer(solver::DialogAnswer answer, const numtext::NumberFormat& format) {
+    answers_.push_back({std::move(answer), format});
+    *workspace_ = started_;
+    return RunAgain();
+}
+
+RunState PageRun::RunAgain() {
+    format_ = startFormat_;
+    ReplayWindow window(answers_, format_, shownBytes_);
+    try {
+        const solver::RunOutcome outcome =
+            solver::RunSession(window).Run(solver::SolveRunOn(*workspace_), format_);
+        if (outcome.completed) return RunState::kFinished;
+        PageRunFailed(outcome.errorText.data(), outcome.errorText.size());
+        return RunState::kFailed;
+    } catch (const AwaitingAnswer& awaited) {
+        PageAwaitAnswer(awaited.caption.data(), awaited.caption.size(), awaited.prompt.data(),
+                        awaited.prompt.size(), awaited.defaultText.data(),
+                        awaited.defaultText.size());
+        return RunState::kAwaitingAnswer;
+    }
+}
+
+solver::DialogAnswer TakeAnswer() {
+    std::size_t length = 0;
+    bool isBlock = false;
+    const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &isBlock),
+                                                           &std::free);
+    return {std::string(text.get(), length), isBlock};
+}
+
+}  // namespace web

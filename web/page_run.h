@@ -1,0 +1,47 @@
+#pragma once
+// "Executar" in the page. A call from the page cannot wait for the user, so a run that comes to a
+// prompt with no answer yet stops there and hands the prompt to the page. Once the page has the
+// answer, the run starts again from the workspace it began with and is given every answer so far.
+// A run depends on nothing but its workspace, its number format and its answers, so it comes back
+// to the same point in the same state; the page is shown each line once.
+
+#include <cstddef>
+#include <vector>
+
+#include "numtext/number_format.h"
+#include "solver/run_session.h"
+#include "solver/workspace.h"
+
+namespace web {
+
+// Where a run stands when the call that started or answered it returns; lu.js knows the values.
+enum class RunState { kFinished = 0, kAwaitingAnswer = 1, kFailed = 2 };
+
+class PageRun {
+  public:
+    // A new run on the workspace, with the number format of this moment.
+    RunState Start(solver::SolverWorkspace& workspace, const numtext::NumberFormat& format);
+    // The answer to the prompt the run stopped at, and the number format of this moment, which
+    // the run's later steps follow.
+    RunState Answer(solver::DialogAnswer answer, const numtext::NumberFormat& format);
+
+    struct GivenAnswer {
+        solver::DialogAnswer answer;
+        numtext::NumberFormat format;
+    };
+
+  private:
+    RunState RunAgain();
+
+    solver::SolverWorkspace* workspace_ = nullptr;
+    solver::SolverWorkspace started_;  // the workspace as the run began
+    numtext::NumberFormat startFormat_;
+    numtext::NumberFormat format_;  // the one the run reads, as it was at the prompt it is at
+    std::vector<GivenAnswer> answers_;
+    std::size_t shownBytes_ = 0;  // of the report's lines, by the run's earlier passes
+};
+
+// The answer the page has given to the prompt its run stopped at.
+solver::DialogAnswer TakeAnswer();
+
+}  // namespace web
