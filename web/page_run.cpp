@@ -18,11 +18,12 @@ EM_JS(void, PageAddLines, (const char* lines, std::size_t length),
       { Module.page.addLines(new TextDecoder().decode(HEAPU8.subarray(lines, lines + length))); });
 
 EM_JS(void, PageAwaitAnswer,
-      (const char* caption, std::size_t captionLength, const char* prompt,
-       std::size_t promptLength, const char* defaultText, std::size_t defaultLength),
+      (const char* caption, std::size_t captionLength, const char* prompt, std::size_t promptLength,
+       const char* defaultText, std::size_t defaultLength),
       {
-          const text = (start, length) => new TextDecoder().decode(
-              HEAPU8.subarray(start, start + length));
+          function text(start, length) {
+              return new TextDecoder().decode(HEAPU8.subarray(start, start + length));
+          }
           Module.awaitedPrompt = {
               caption : text(caption, captionLength),
               prompt : text(prompt, promptLength),
@@ -35,7 +36,7 @@ EM_JS(void, PageRunFailed, (const char* message, std::size_t length),
 
 // The answer the page put in `Module.answer`, in memory from malloc, its length in *length;
 // *isBlock tells whether it is a block of answers pasted into the prompt.
-EM_JS(char*, TakePageAnswer, (std::size_t* length, bool* isBlock), {
+EM_JS(char*, TakePageAnswer, (std::size_t * length, bool* isBlock), {
     const bytes = new TextEncoder().encode(Module.answer.text);
     const text = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, text);
