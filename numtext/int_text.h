@@ -1,7 +1,6 @@
 #pragma once
 // Integer texts: what the order prompt accepts and how counters are written.
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,9 +18,21 @@ std::string IntToStr(std::int32_t value);
 inline constexpr std::size_t kMaxIntTextLength = 11;
 
 // IntToStr's text written from out on, which must have room for kMaxIntTextLength characters;
-// returns the end of the text.
+// returns the end of the text. Inline and digit by digit, as the report's integers are indices
+// of one or two digits: a library call costs more than the digits.
 inline char* FormatInt(char* out, std::int32_t value) {
-    return std::to_chars(out, out + kMaxIntTextLength, value).ptr;
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    int length = 1;
+    for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+    char* const end = out + length;
+    for (char* digit = end; digit != out; magnitude /= 10) {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+    }
+    return end;
 }
 
 }  // namespace numtext

@@ -104,6 +104,12 @@ TEST(IntToStr, WritesPlainDecimalDigits) {
     EXPECT_EQ(IntToStr(-7), "-7");
     EXPECT_EQ(IntToStr(INT32_MIN), "-2147483648");
     EXPECT_EQ(IntToStr(INT32_MAX), "2147483647");
+    // Every count of digits, at its edges.
+    for (std::int64_t power = 10; power <= 1000000000; power *= 10) {
+        for (const std::int64_t value : {power - 1, power, -(power - 1), -power}) {
+            EXPECT_EQ(IntToStr(static_cast<std::int32_t>(value)), std::to_string(value));
+        }
+    }
 }
 
 }  // namespace
