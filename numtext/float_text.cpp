@@ -222,8 +222,9 @@ void WriteSevenDigits(char* out, std::uint32_t n) {
 // The shown digits from y, which lies in [10^16, 2.4 × 10^18) after scaling by
 // 10^(18 − exponent). y is first brought to 18 digits d1 .. d18 (down when the estimate of the
 // exponent was one too low, up when one too high); then rounded to 15 digits on d16 alone,
-// carrying to the left, and written without trailing zeros.
-DecimalDigits DigitsOfScaled(std::uint64_t y, int exponent) {
+// carrying to the left, and written without trailing zeros. Inlined, as is EighteenDigits for a
+// double: called, the two made a whole run of the report about 1.1 times as long.
+[[gnu::always_inline]] inline DecimalDigits DigitsOfScaled(std::uint64_t y, int exponent) {
     constexpr std::uint64_t kLowest = 100000000000000000;     // 10^17
     constexpr std::uint64_t kBeyond = 10 * kLowest;           // 10^18
     constexpr std::uint64_t kShownBeyond = 1000000000000000;  // 10^15
@@ -284,7 +285,7 @@ std::uint64_t RoundToInteger(BinaryParts value) {
 // The same digits for a double in integer arithmetic: its parts are scaled with the same steps
 // and roundings, and no step leaves the extended range (|power| < 350), so the result is the
 // same bits as the extended computation's.
-DecimalDigits EighteenDigits(double magnitude) {
+[[gnu::always_inline]] inline DecimalDigits EighteenDigits(double magnitude) {
     const BinaryParts parts = PartsOf(magnitude);
     const int exponent = EstimatedDecimalExponent(parts.exponent + 63);
     const BinaryParts scaled = ScaleByPowerOfTen(parts, kWorkingDigits - exponent);
