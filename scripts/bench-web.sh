@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web front-end's benchmarks: the page in headless chromium (a run against the floor, the
 # load), and a whole order-50 run of the core compiled to WebAssembly (node) against the native
-# build with the software extended type, interleaved, with the same compiler flags.
+# build with the software extended type, interleaved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,8 +16,8 @@ node web/bench/page_bench.mjs build-web/web/site "$repetitions"
 
 out=build-web/bench
 mkdir -p "$out"
-# The WebAssembly side is built with the page's own options (web/CMakeLists.txt); the native one
-# with the same compiler flags and the software extended type.
+# The WebAssembly side is the page's own build (emscripten's options in CMakeLists.txt); the
+# native one a release build of the same sources with the software extended type.
 cmake --build build-web --target lu-whole-run-bench -j"$(nproc)" >/dev/null
 sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)

@@ -150,6 +150,10 @@ const page = {
   showError: (message) => ErrorBoxDialog.show(message),
 };
 
+// Reachable from outside the page's script too: the browser tests and benchmarks call them.
+window.luPage = page;
+window.luReportText = reportText;
+
 // The core's web::RunState.
 const RunState = { finished: 0, awaitingAnswer: 1, failed: 2 };
 
@@ -164,9 +168,6 @@ async function runSolve(core) {
   }
   if (state === RunState.failed) await page.showError(core.error);
 }
-// Reachable from outside the page's script too: the browser tests and benchmarks call them.
-window.luPage = page;
-window.luReportText = reportText;
 
 // The separator of the browser's first language, by the core's rule for a locale's setting.
 function decimalSeparatorSetting() {
