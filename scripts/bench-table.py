@@ -46,6 +46,8 @@ ROWS = [
     ('the page: first visit with its service worker / without', '—', ['page-first-visit-sw']),
     ("the WebAssembly core, the page's flags / the native software type: steady state; "
      'first run', '≤ 1.5×; —', ['wasm-steady', 'wasm-first-run']),
+    ("the same, the page's core for browsers without WebAssembly's vector instructions", '—; —',
+     ['wasm-steady-no-vectors', 'wasm-first-run-no-vectors']),
 ]
 
 FIGURE = re.compile(r'^figure: (\S+) (\S+) (\S+) (\S+) (\S+)$')

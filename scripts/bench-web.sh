@@ -16,17 +16,22 @@ node web/bench/page_bench.mjs build-web/web/site "$repetitions"
 
 out=build-web/bench
 mkdir -p "$out"
-# The WebAssembly side is the page's own build (emscripten's options in CMakeLists.txt); the
-# native one a release build of the same sources with the software extended type.
+# The WebAssembly side is the page's own builds (emscripten's options in CMakeLists.txt): the one
+# with vector instructions, which most browsers run, and the one without (in the site build's
+# web/simd folder and in the site build itself); the native one a release build of the same
+# sources with the software extended type.
 cmake --build build-web --target lu-whole-run-bench -j"$(nproc)" >/dev/null
+cmake --build build-web/web/simd --target lu-whole-run-bench -j"$(nproc)" >/dev/null
 sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)
 g++ "${flags[@]}" -DLU_SOFT_EXTENDED "${sources[@]}" -o "$out/whole_run_native_soft"
 
 echo "== (b) whole order-50 runs, the report counted not kept: WebAssembly under node (the page's"
-echo "   options) against native with the software type, interleaved"
+echo "   options, with vector instructions and without) against native with the software type,"
+echo "   interleaved"
 for ((i = 0; i < repetitions; ++i)); do
   echo "$("$out/whole_run_native_soft" | cut -d' ' -f1,2)" \
+    "$(node build-web/web/simd/web/lu-whole-run-bench.js | cut -d' ' -f1,2)" \
     "$(node build-web/web/lu-whole-run-bench.js | cut -d' ' -f1,2)"
 done | python3 -c '
 import statistics, sys
@@ -34,11 +39,12 @@ rows = [list(map(float, line.split())) for line in sys.stdin]
 def show(name, key, ratios, ours, theirs):
     ratios.sort()
     median = statistics.median(ratios)
-    print("    %-34s %5.2fx (%.2f-%.2f, %d rounds)  %.0f us / %.0f us" % (name, median,
+    print("    %-40s %5.2fx (%.2f-%.2f, %d rounds)  %.0f us / %.0f us" % (name, median,
           ratios[0], ratios[-1], len(ratios), statistics.median(ours), statistics.median(theirs)))
     print("figure: %s %.4g %.4g %.4g x" % (key, median, ratios[0], ratios[-1]))
-show("wasm / native, steady state", "wasm-steady", [r[2] / r[0] for r in rows],
-     [r[2] for r in rows], [r[0] for r in rows])
-show("wasm / native, first run", "wasm-first-run", [r[3] / r[1] for r in rows],
-     [r[3] for r in rows], [r[1] for r in rows])
+for name, key, steady, first in [("", "", 2, 3), (" without vectors", "-no-vectors", 4, 5)]:
+    show("wasm / native, steady state" + name, "wasm-steady" + key,
+         [r[steady] / r[0] for r in rows], [r[steady] for r in rows], [r[0] for r in rows])
+    show("wasm / native, first run" + name, "wasm-first-run" + key,
+         [r[first] / r[1] for r in rows], [r[first] for r in rows], [r[1] for r in rows])
 '

@@ -1,5 +1,5 @@
 // The page's behaviour: the buttons, the prompt dialog, the error box and the decimal separator;
-// the report area is report.js's. The solve run itself is the core's, in lu-core.wasm; it calls
+// the report area is report.js's. The solve run itself is the core's, in WebAssembly; it calls
 // `page` below.
 'use strict';
 
@@ -176,9 +176,12 @@ function decimalSeparatorSetting() {
   return decimal ? decimal.value : '';
 }
 
-// Browsers fetch nothing from a local file, so there the WebAssembly comes as a script.
+// The core this browser runs (lu-core-choice.js). Browsers fetch nothing from a local file, so
+// there the WebAssembly comes as a script, the build without vector instructions.
 async function coreOptions() {
-  if (location.protocol !== 'file:') return { page };
+  if (location.protocol !== 'file:') {
+    return { page, locateFile: (file) => (file === 'lu-core.wasm' ? luCoreWasmFile : file) };
+  }
   await new Promise((resolve, reject) => {
     const script = Object.assign(document.createElement('script'), { src: 'lu-core-wasm.js' });
     script.addEventListener('load', resolve);

@@ -3,11 +3,14 @@
 // build writes its version into kCache; a new build's worker deletes the caches of the others.
 'use strict';
 
+importScripts('lu-core-choice.js');  // luCoreWasmFile, the core's build this browser runs
+
 const kCache = 'lu-@LU_SITE_VERSION@';
 // What the page loads (of its icons the small one). The first visit has just fetched them: they
 // come from the browser's HTTP cache where it still holds them, so the first visit does not
 // download them twice.
-const kFiles = ['./', 'lu.css', 'report.js', 'lu.js', 'lu-core.js', 'lu-core.wasm', 'lu-32.png', 'lu.webmanifest'];
+const kFiles = ['./', 'lu.css', 'report.js', 'lu-core-choice.js', 'lu.js', 'lu-core.js', luCoreWasmFile,
+                'lu-32.png', 'lu.webmanifest'];
 
 self.addEventListener('install', (event) => {
   const requests = kFiles.map((file) => new Request(file, { cache: 'force-cache' }));

@@ -57,11 +57,12 @@ export async function launchChromium(lang = 'en-US') {
 }
 
 // One tab with the page, ready for "Executar"; every request that leaves the page's host fails
-// the test.
+// the test. beforeLoad, when given, runs in the tab before any of the page's scripts.
 export class LuPage {
-  static async open(browser, url, entry = '', viewport = kDesignedViewport) {
+  static async open(browser, url, entry = '', viewport = kDesignedViewport, beforeLoad = null) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const foreign = [];
     page.on('request', (request) => {
       if (!request.url().startsWith(url) && !request.url().startsWith('data:')) foreign.push(request.url());

@@ -818,6 +818,31 @@ describe('generated whole runs equal lu-console byte for byte', () => {
   }
 });
 
+describe('the core for every browser', () => {
+  // The WebAssembly files the tab fetched.
+  const coresFetched = (lu) => lu.page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => new URL(entry.name).pathname.split('/').pop()).filter((file) => file.endsWith('.wasm')));
+
+  test('a browser with vector instructions runs the core built with them', async () => {
+    const lu = await freshPage();
+    assert.deepEqual(await coresFetched(lu), ['lu-core-simd.wasm']);
+    await lu.page.close();
+  });
+
+  test('a browser without them runs the other core, with the same reports', async () => {
+    const withoutVectors = () => {
+      WebAssembly.validate = () => false;
+    };
+    const lu = await LuPage.open(browser, server.url, '', undefined, withoutVectors);
+    assert.deepEqual(await coresFetched(lu), ['lu-core.wasm']);
+    for (const answers of [kWorked, generatedAnswers(50, 21, 'another b'), generatedAnswers(7, 16, 'overflow')]) {
+      await lu.clickLimpar();
+      assert.deepEqual(await lu.runAnsweredInPage(answers), consoleRun(luConsole, answers));
+    }
+    await lu.page.close();
+  });
+});
+
 describe('a comma language', () => {
   test('pt-BR reads and writes reals with a comma', async () => {
     const commaBrowser = await launchChromium('pt-BR');
