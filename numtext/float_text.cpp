@@ -21,6 +21,8 @@ constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 
 constexpr int kWorkingDigits = 18;
 constexpr int kShownDigits = 15;
+// Digits are copied into a text this many at a time (TextWriter::PutDigits).
+constexpr int kDigitCopyBytes = 8;
 
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
@@ -180,9 +182,10 @@ bool ParseReal(std::string_view text, std::string_view separator, RealText& pars
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// |value| = 0.d1 d2 ... × 10^exponent, with at most 15 digits and no trailing zeros.
+// |value| = 0.d1 d2 ... × 10^exponent, with at most 15 digits and no trailing zeros; after them
+// room for the bytes beyond the last digit that a copy of whole words reads.
 struct DecimalDigits {
-    char digits[kShownDigits];
+    char digits[kShownDigits + kDigitCopyBytes];
     int count;
     int exponent;
 };
@@ -301,6 +304,16 @@ class TextWriter {
         std::memcpy(end_, text.data(), text.size());
         end_ += text.size();
     }
+    // 1 to 16 digits of a DecimalDigits, two words at most: the text has room for the bytes beyond
+    // the digits that the last word writes (kMaxFloatTextLength). A copy of a variable length
+    // would cost more: in WebAssembly it is a call out of the compiled code.
+    void PutDigits(const char* digits, std::size_t count) {
+        std::memcpy(end_, digits, kDigitCopyBytes);
+        if (count > kDigitCopyBytes) {
+            std::memcpy(end_ + kDigitCopyBytes, digits + kDigitCopyBytes, kDigitCopyBytes);
+        }
+        end_ += count;
+    }
     void Repeat(char c, int count) {
         for (int i = 0; i < count; ++i) Put(c);
     }
@@ -311,29 +324,30 @@ class TextWriter {
 };
 
 void WriteFixed(TextWriter& out, const DecimalDigits& d, std::string_view separator) {
-    const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+    const auto count = static_cast<std::size_t>(d.count);
     if (d.exponent <= 0) {
         out.Put('0');
         out.Put(separator);
         out.Repeat('0', -d.exponent);
-        out.Put(digits);
+        out.PutDigits(d.digits, count);
         return;
     }
     const auto whole = static_cast<std::size_t>(d.exponent);
-    out.Put(digits.substr(0, whole));
-    if (whole >= digits.size()) {
-        out.Repeat('0', static_cast<int>(whole - digits.size()));
+    if (whole >= count) {
+        out.PutDigits(d.digits, count);
+        out.Repeat('0', static_cast<int>(whole - count));
         return;
     }
+    out.PutDigits(d.digits, whole);
     out.Put(separator);
-    out.Put(digits.substr(whole));
+    out.PutDigits(d.digits + whole, count - whole);
 }
 
 void WriteScientific(TextWriter& out, const DecimalDigits& d, std::string_view separator) {
     out.Put(d.digits[0]);
     if (d.count > 1) {
         out.Put(separator);
-        out.Put(std::string_view(d.digits + 1, static_cast<std::size_t>(d.count - 1)));
+        out.PutDigits(d.digits + 1, static_cast<std::size_t>(d.count - 1));
     }
     out.Put('E');
     const int exponent = d.exponent - 1;

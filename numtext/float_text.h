@@ -22,8 +22,9 @@ Extended StrToFloat(std::string_view typed, const NumberFormat& format);
 // At most 15 significant digits, fixed notation from 0.0001 up to below 1E15, else scientific.
 std::string FloatToStr(Extended value, std::string_view separator);
 
-// Room for the longest text FloatToStr can produce.
-inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes;
+// Room for the longest text FloatToStr can produce, and for the bytes after it that the writing
+// may overwrite, as it copies digits a word at a time.
+inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes + 8;
 
 // FloatToStr's text written from out on, which must have room for kMaxFloatTextLength
 // characters; returns the end of the text.
