@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,11 @@ class CountingReport : public solver::Report {
     void AddLine(std::string_view text) override {
         ++lines;
         bytes += text.size();
+    }
+    void AddLines(std::string_view text) override {
+        const auto ends = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        lines += ends;
+        bytes += text.size() - ends;
     }
     std::size_t lines = 0;
     std::size_t bytes = 0;

@@ -20,6 +20,14 @@ class Report {
     virtual ~Report() = default;
     // Appends text as a line of its own.
     virtual void AddLine(std::string_view text) = 0;
+    // Appends the lines, each ended by '\n', as AddLine would one by one. A report that can take
+    // them at once spares a listing a call per line.
+    virtual void AddLines(std::string_view lines) {
+        for (std::size_t end; (end = lines.find('\n')) != std::string_view::npos;) {
+            AddLine(lines.substr(0, end));
+            lines.remove_prefix(end + 1);
+        }
+    }
 };
 
 }  // namespace solver

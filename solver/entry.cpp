@@ -6,6 +6,7 @@
 #include "numtext/int_text.h"
 #include "numtext/real_store.h"
 #include "solver/line_builder.h"
+#include "solver/report_lines.h"
 
 namespace solver {
 namespace {
@@ -42,14 +43,14 @@ void EnterCoefficients(SolverWorkspace& ws, Prompter& prompter, Report& report,
 
 void ListEnteredMatrix(const SolverWorkspace& ws, Report& report,
                        const numtext::NumberFormat& format) {
-    LineBuilder line(format.Separator());
+    ReportLines lines(report, format.Separator());
     for (int i = 1; i <= ws.N; ++i) {
         for (int j = 1; j <= ws.N; ++j) {
-            report.AddLine(
-                line.Start().Real(ws.EnteredA[i][j]).Text("x[").Integer(j).Text("]").View());
+            lines.Real(ws.EnteredA[i][j]).Text("x[").Integer(j).Text("]").EndLine();
         }
-        report.AddLine("  ");
+        lines.Text("  ").EndLine();
     }
+    lines.Flush();
 }
 
 }  // namespace solver

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "numtext/row_operations.h"
-#include "solver/line_builder.h"
+#include "solver/report_lines.h"
 
 namespace solver {
 namespace {
@@ -51,23 +51,24 @@ void FactorizeLU(SolverWorkspace& ws) {
 }
 
 void ListFactors(const SolverWorkspace& ws, Report& report, const numtext::NumberFormat& format) {
-    report.AddLine("Matrizes L e U");
-    LineBuilder line(format.Separator());
+    ReportLines lines(report, format.Separator());
+    lines.Text("Matrizes L e U").EndLine();
     for (int i = 1; i <= ws.N; ++i) {
         for (int c = 1; c < i; ++c) {
-            report.AddLine("1");
-            report.AddLine(line.Start().Real(ws.A[i][c]).View());
-            report.AddLine(" ");
+            lines.Text("1").EndLine();
+            lines.Real(ws.A[i][c]).EndLine();
+            lines.Text(" ").EndLine();
         }
     }
-    report.AddLine(" ");
+    lines.Text(" ").EndLine();
     for (int i = 1; i <= ws.N; ++i) {
-        report.AddLine("      ");
+        lines.Text("      ").EndLine();
         for (int j = i; j <= ws.N; ++j) {
-            report.AddLine(line.Start().Real(ws.A[i][j]).View());
-            report.AddLine("  ");
+            lines.Real(ws.A[i][j]).EndLine();
+            lines.Text("  ").EndLine();
         }
     }
+    lines.Flush();
 }
 
 bool IsSingular(const SolverWorkspace& ws) {

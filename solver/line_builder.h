@@ -1,5 +1,5 @@
 #pragma once
-// Builds a report line or a prompt from texts and numbers in a buffer of its own, without
+// Builds report lines and prompts from texts and numbers in a buffer of their own, without
 // allocating.
 
 #include <cstdint>
@@ -12,37 +12,40 @@
 
 namespace solver {
 
-class LineBuilder {
+// The longest report line or prompt is far shorter.
+inline constexpr std::size_t kLongestLine = 128;
+
+// Builds a text from texts and numbers in a buffer of its own, of kCapacity bytes, without
+// allocating.
+template <std::size_t kCapacity>
+class TextBuilder {
   public:
     // Reals are written with this decimal separator.
-    explicit LineBuilder(std::string_view separator) : separator_(separator) {}
+    explicit TextBuilder(std::string_view separator) : separator_(separator) {}
 
-    LineBuilder& Start() {
+    TextBuilder& Start() {
         end_ = text_;
         return *this;
     }
-    LineBuilder& Text(std::string_view text) {
+    TextBuilder& Text(std::string_view text) {
         std::memcpy(Room(text.size()), text.data(), text.size());
         end_ += text.size();
         return *this;
     }
-    LineBuilder& Real(double value) {
+    TextBuilder& Real(double value) {
         end_ = numtext::FormatDouble(Room(numtext::kMaxFloatTextLength), value, separator_);
         return *this;
     }
-    LineBuilder& Integer(std::int32_t value) {
+    TextBuilder& Integer(std::int32_t value) {
         end_ = numtext::FormatInt(Room(numtext::kMaxIntTextLength), value);
         return *this;
     }
     std::string_view View() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+    std::size_t Free() const { return static_cast<std::size_t>(text_ + kCapacity - end_); }
 
   private:
-    static constexpr std::size_t kCapacity = 128;  // the longest line or prompt is far shorter
-
     char* Room(std::size_t size) {
-        if (static_cast<std::size_t>(text_ + kCapacity - end_) < size) {
-            throw std::length_error("report line too long");
-        }
+        if (Free() < size) throw std::length_error("report text too long");
         return end_;
     }
 
@@ -50,5 +53,8 @@ class LineBuilder {
     char text_[kCapacity];
     char* end_ = text_;
 };
+
+// A report line or a prompt.
+using LineBuilder = TextBuilder<kLongestLine>;
 
 }  // namespace solver

@@ -58,6 +58,11 @@ void RunSession::AddLine(std::string_view text) {
     pending_ += '\n';
 }
 
+void RunSession::AddLines(std::string_view lines) {
+    if (pending_.size() + lines.size() > kBatchBytes) Flush();
+    pending_ += lines;
+}
+
 void RunSession::Flush() {
     if (pending_.empty()) return;
     window_.ShowLines(pending_);

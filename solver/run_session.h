@@ -57,6 +57,7 @@ class RunSession : private Prompter, private Report {
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override;
     void AddLine(std::string_view text) override;
+    void AddLines(std::string_view lines) override;
     void Flush();
     std::string NextCell();
 

@@ -5,7 +5,7 @@
 #include "numtext/float_text.h"
 #include "numtext/real_store.h"
 #include "numtext/row_operations.h"
-#include "solver/line_builder.h"
+#include "solver/report_lines.h"
 
 namespace solver {
 namespace {
@@ -18,8 +18,9 @@ constexpr std::string_view kRightHandSideCaption = "b[i]";
 constexpr int kRowsSideBySide = 4;
 
 void ListVector(const double* vector, int n, Report& report, std::string_view separator) {
-    LineBuilder line(separator);
-    for (int i = 1; i <= n; ++i) report.AddLine(line.Start().Real(vector[i]).Text("  ").View());
+    ReportLines lines(report, separator);
+    for (int i = 1; i <= n; ++i) lines.Real(vector[i]).Text("  ").EndLine();
+    lines.Flush();
 }
 
 // Forward substitution as the report's arithmetic states it, row by row, each value checked as it
@@ -99,13 +100,13 @@ void SolveBack(SolverWorkspace& ws) {
 }
 
 void ListRoots(const SolverWorkspace& ws, Report& report, const numtext::NumberFormat& format) {
-    report.AddLine("Raizes Calculadas");
-    LineBuilder line(format.Separator());
+    ReportLines lines(report, format.Separator());
+    lines.Text("Raizes Calculadas").EndLine();
     for (int j = 1; j <= ws.N; ++j) {
-        report.AddLine(
-            line.Start().Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").View());
-        report.AddLine(" ");
+        lines.Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").EndLine();
+        lines.Text(" ").EndLine();
     }
+    lines.Flush();
 }
 
 }  // namespace solver

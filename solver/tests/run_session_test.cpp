@@ -86,11 +86,11 @@ TEST(RunSession, LinesAreShownTogetherBeforeEachPromptAndAtTheEnd) {
             report.AddLine("");
             prompter.InputBox("c", "p", "");
             report.AddLine("b");
-            report.AddLine(" c ");
+            report.AddLines(" c \nd\n");
         },
         kFullStop);
     EXPECT_TRUE(outcome.completed);
-    EXPECT_EQ(window.batches, (Lines{"a\n\n", "b\n c \n"}));
+    EXPECT_EQ(window.batches, (Lines{"a\n\n", "b\n c \nd\n"}));
     EXPECT_EQ(window.reportAtPrompts, (Lines{"a\n\n"}));
 }
 
@@ -102,8 +102,12 @@ TEST(RunSession, ALongListingArrivesWholeInBoundedBatches) {
         [&expected](Prompter&, Report& report, const numtext::NumberFormat&) {
             for (int i = 0; i < 20000; ++i) {
                 const std::string line = "x[" + std::to_string(i) + "] = 0,5 ";
-                report.AddLine(line);
-                expected += line + '\n';
+                if (i % 2 == 0) {
+                    report.AddLine(line);
+                } else {
+                    report.AddLines(line + "\n\n");  // a block of two lines
+                }
+                expected += i % 2 == 0 ? line + '\n' : line + "\n\n";
             }
         },
         kFullStop);

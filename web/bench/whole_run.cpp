@@ -19,6 +19,7 @@ namespace {
 class CountingReport : public solver::Report {
   public:
     void AddLine(std::string_view text) override { bytes_ += text.size() + 1; }
+    void AddLines(std::string_view lines) override { bytes_ += lines.size(); }
     std::size_t Bytes() const { return bytes_; }
 
   private:
