@@ -26,13 +26,16 @@ sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)
 g++ "${flags[@]}" -DLU_SOFT_EXTENDED "${sources[@]}" -o "$out/whole_run_native_soft"
 
+# Every side runs on the same processor, the last: unpinned, one process here may run up to half
+# as fast again as the next, which drowns the difference between the sides.
+pinned=(taskset -c "$(($(nproc) - 1))")
 echo "== (b) whole order-50 runs, the report counted not kept: WebAssembly under node (the page's"
 echo "   options, with vector instructions and without) against native with the software type,"
-echo "   interleaved"
+echo "   interleaved, on one processor"
 for ((i = 0; i < repetitions; ++i)); do
-  echo "$("$out/whole_run_native_soft" | cut -d' ' -f1,2)" \
-    "$(node build-web/web/simd/web/lu-whole-run-bench.js | cut -d' ' -f1,2)" \
-    "$(node build-web/web/lu-whole-run-bench.js | cut -d' ' -f1,2)"
+  echo "$("${pinned[@]}" "$out/whole_run_native_soft" | cut -d' ' -f1,2)" \
+    "$("${pinned[@]}" node build-web/web/simd/web/lu-whole-run-bench.js | cut -d' ' -f1,2)" \
+    "$("${pinned[@]}" node build-web/web/lu-whole-run-bench.js | cut -d' ' -f1,2)"
 done | python3 -c '
 import statistics, sys
 rows = [list(map(float, line.split())) for line in sys.stdin]
