@@ -26,16 +26,23 @@ sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)
 g++ "${flags[@]}" -DLU_SOFT_EXTENDED "${sources[@]}" -o "$out/whole_run_native_soft"
 
-# Every side runs on the same processor, the last: unpinned, one process here may run up to half
-# as fast again as the next, which drowns the difference between the sides.
-pinned=(taskset -c "$(($(nproc) - 1))")
+# The steady state of every side on the same processor, the last: unpinned, one process here may
+# run up to half as fast again as the next, which drowns the difference between the sides. The
+# first run on the last two, as a browser has more than one for compiling in the background.
+last=$(($(nproc) - 1))
+one=(taskset -c "$last")
+two=(taskset -c "$((last > 0 ? last - 1 : 0)),$last")
+# A side's steady state and its first run: RUN [ARGS...]
+side() {
+  echo "$("${one[@]}" "$@" | cut -d' ' -f1) $("${two[@]}" "$@" 0 1 | cut -d' ' -f2)"
+}
 echo "== (b) whole order-50 runs, the report counted not kept: WebAssembly under node (the page's"
 echo "   options, with vector instructions and without) against native with the software type,"
-echo "   interleaved, on one processor"
+echo "   interleaved; the steady state on one processor, the first run on two"
 for ((i = 0; i < repetitions; ++i)); do
-  echo "$("${pinned[@]}" "$out/whole_run_native_soft" | cut -d' ' -f1,2)" \
-    "$("${pinned[@]}" node build-web/web/simd/web/lu-whole-run-bench.js | cut -d' ' -f1,2)" \
-    "$("${pinned[@]}" node build-web/web/lu-whole-run-bench.js | cut -d' ' -f1,2)"
+  echo "$(side "$out/whole_run_native_soft")" \
+    "$(side node build-web/web/simd/web/lu-whole-run-bench.js)" \
+    "$(side node build-web/web/lu-whole-run-bench.js)"
 done | python3 -c '
 import statistics, sys
 rows = [list(map(float, line.split())) for line in sys.stdin]
