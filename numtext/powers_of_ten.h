@@ -188,18 +188,29 @@ inline Extended ScaleByPowerOfTen(Extended value, int power) {
     return value;
 }
 
-// The same steps on a value given by its parts, in exact integer arithmetic: the same result as
-// ScaleByPowerOfTen as long as every step stays within the extended range.
-inline BinaryParts ScaleByPowerOfTen(BinaryParts value, int power) {
-    const auto k = static_cast<std::size_t>(power < 0 ? -power : power);
-    const auto apply = [&](BinaryParts factor) {
-        value = power > 0 ? detail::MultiplyRounded(value, factor)
-                          : detail::DivideRounded(value, factor);
-    };
-    if (k % 32 != 0) apply(detail::kUnitParts[k % 32]);
-    if ((k / 32) % 16 != 0) apply(detail::kThirtyTwoParts[(k / 32) % 16]);
-    if (k / 512 != 0) apply(detail::kFiveTwelveParts[k / 512]);
+namespace detail {
+
+// The steps of the integer scaling by 10^k, each one step(value, factor).
+template <class Step>
+inline BinaryParts ScaleBySteps(BinaryParts value, std::size_t k, Step step) {
+    if (k % 32 != 0) value = step(value, kUnitParts[k % 32]);
+    if ((k / 32) % 16 != 0) value = step(value, kThirtyTwoParts[(k / 32) % 16]);
+    if (k / 512 != 0) value = step(value, kFiveTwelveParts[k / 512]);
     return value;
+}
+
+}  // namespace detail
+
+// The same steps on a value given by its parts, in exact integer arithmetic: the same result as
+// ScaleByPowerOfTen as long as every step stays within the extended range. Multiplying and
+// dividing apart: most scalings of the report's reals multiply, and so are inlined without the
+// long code of a division.
+inline BinaryParts ScaleByPowerOfTen(BinaryParts value, int power) {
+    if (power > 0) {
+        return detail::ScaleBySteps(value, static_cast<std::size_t>(power),
+                                    detail::MultiplyRounded);
+    }
+    return detail::ScaleBySteps(value, static_cast<std::size_t>(-power), detail::DivideRounded);
 }
 
 }  // namespace numtext
