@@ -212,25 +212,26 @@ void WriteEightDigits(char* out, std::uint32_t n) {
     std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
 }
 
-// The digits of n < 10^7 as seven characters, leading zeros included: one digit, then three
-// pairs, each stored once (a copy out of a wider buffer would wait on the stores to it).
-void WriteSevenDigits(char* out, std::uint32_t n) {
-    const std::uint32_t rest = n % 1000000;
-    out[0] = static_cast<char>('0' + n / 1000000);
-    std::memcpy(out + 1, kDigitPairs + 2 * (rest / 10000), 2);
-    std::memcpy(out + 3, kDigitPairs + 2 * (rest / 100 % 100), 2);
-    std::memcpy(out + 5, kDigitPairs + 2 * (rest % 100), 2);
+// The digits of n < 10^6 as six characters, leading zeros included, from three pairs.
+void WriteSixDigits(char* out, std::uint32_t n) {
+    std::memcpy(out, kDigitPairs + 2 * (n / 10000), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (n / 100 % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (n % 100), 2);
 }
 
 // The shown digits from y, which lies in [10^16, 2.4 × 10^18) after scaling by
 // 10^(18 − exponent). y is first brought to 18 digits d1 .. d18 (down when the estimate of the
 // exponent was one too low, up when one too high); then rounded to 15 digits on d16 alone,
-// carrying to the left, and written without trailing zeros. Inlined, as is EighteenDigits for a
-// double: called, the two made a whole run of the report about 1.1 times as long.
+// carrying to the left, and written without trailing zeros. Past the one division of y into
+// d1 .. d9 and d10 .. d18, the digits are worked out in 32 bits: a 64-bit division is a long
+// instruction where no multiply gives a product's high half (WebAssembly). Inlined, as is
+// EighteenDigits for a double: called, the two made a whole run of the report about 1.1 times as
+// long.
 [[gnu::always_inline]] inline DecimalDigits DigitsOfScaled(std::uint64_t y, int exponent) {
-    constexpr std::uint64_t kLowest = 100000000000000000;     // 10^17
-    constexpr std::uint64_t kBeyond = 10 * kLowest;           // 10^18
-    constexpr std::uint64_t kShownBeyond = 1000000000000000;  // 10^15
+    constexpr std::uint64_t kLowest = 100000000000000000;  // 10^17
+    constexpr std::uint64_t kBeyond = 10 * kLowest;        // 10^18
+    constexpr std::uint32_t kNineDigits = 1000000000;      // 10^9
+    constexpr std::uint32_t kSixDigits = 1000000;          // 10^6
     if (y >= kBeyond) {
         y = RoundedTenth(y);
         ++exponent;
@@ -239,16 +240,20 @@ void WriteSevenDigits(char* out, std::uint32_t n) {
         y *= 10;
         --exponent;
     }
-    std::uint64_t shown = y / 1000 + (y % 1000 >= 500 ? 1 : 0);  // d1 .. d15, rounded on d16
-    if (shown == kShownBeyond) {  // a carry out of d1: the single digit 1
-        shown /= 10;
-        ++exponent;
+    auto high = static_cast<std::uint32_t>(y / kNineDigits);         // d1 .. d9
+    const auto rest = static_cast<std::uint32_t>(y % kNineDigits);   // d10 .. d18
+    std::uint32_t low = rest / 1000 + (rest % 1000 >= 500 ? 1 : 0);  // d10 .. d15, rounded on d16
+    if (low == kSixDigits) {                                         // a carry into d9
+        low = 0;
+        if (++high == kNineDigits) {  // and out of d1: the single digit 1
+            high /= 10;
+            ++exponent;
+        }
     }
     DecimalDigits result{{}, kShownDigits, exponent};
-    const auto high = static_cast<std::uint32_t>(shown / 100000000);  // d1 .. d7
-    const auto low = static_cast<std::uint32_t>(shown % 100000000);   // d8 .. d15
-    WriteSevenDigits(result.digits, high);
-    WriteEightDigits(result.digits + 7, low);
+    result.digits[0] = static_cast<char>('0' + high / 100000000);
+    WriteEightDigits(result.digits + 1, high % 100000000);
+    WriteSixDigits(result.digits + 9, low);
     while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
     return result;
 }
