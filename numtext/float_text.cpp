@@ -21,8 +21,6 @@ constexpr std::uint64_t kExactGatherLimit = (UINT64_MAX - 9) / 10;
 
 constexpr int kWorkingDigits = 18;
 constexpr int kShownDigits = 15;
-// Digits are copied into a text this many at a time (TextWriter::PutDigits).
-constexpr int kDigitCopyBytes = 8;
 
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 

@@ -22,9 +22,12 @@ Extended StrToFloat(std::string_view typed, const NumberFormat& format);
 // At most 15 significant digits, fixed notation from 0.0001 up to below 1E15, else scientific.
 std::string FloatToStr(Extended value, std::string_view separator);
 
+// The writing copies digits this many bytes at a time, and so may overwrite as many bytes after
+// the text, less one.
+inline constexpr std::size_t kDigitCopyBytes = 8;
 // Room for the longest text FloatToStr can produce, and for the bytes after it that the writing
-// may overwrite, as it copies digits a word at a time.
-inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes + 8;
+// may overwrite.
+inline constexpr std::size_t kMaxFloatTextLength = 28 + kMaxSeparatorBytes + kDigitCopyBytes;
 
 // FloatToStr's text written from out on, which must have room for kMaxFloatTextLength
 // characters; returns the end of the text.

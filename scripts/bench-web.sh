@@ -26,15 +26,12 @@ sources=(web/bench/whole_run.cpp numtext/*.cpp solver/*.cpp)
 flags=(-std=c++20 -O3 -DNDEBUG -I. -ffp-contract=off -fno-fast-math -fexceptions)
 g++ "${flags[@]}" -DLU_SOFT_EXTENDED "${sources[@]}" -o "$out/whole_run_native_soft"
 
-# The steady state of every side on the same processor, the last: unpinned, one process here may
-# run up to half as fast again as the next, which drowns the difference between the sides. The
-# first run on the last two, as a browser has more than one for compiling in the background.
-last=$(($(nproc) - 1))
-one=(taskset -c "$last")
-two=(taskset -c "$((last > 0 ? last - 1 : 0)),$last")
-# A side's steady state and its first run: RUN [ARGS...]
+# A side's steady state, on one processor, and its first run, on two as the engine compiles in
+# the background: RUN [ARGS...]
+source bench/processors.sh
 side() {
-  echo "$("${one[@]}" "$@" | cut -d' ' -f1) $("${two[@]}" "$@" 0 1 | cut -d' ' -f2)"
+  echo "$("${on_one_processor[@]}" "$@" | cut -d' ' -f1)" \
+    "$("${on_two_processors[@]}" "$@" 0 1 | cut -d' ' -f2)"
 }
 echo "== (b) whole order-50 runs, the report counted not kept: WebAssembly under node (the page's"
 echo "   options, with vector instructions and without) against native with the software type,"

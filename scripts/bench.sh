@@ -26,17 +26,16 @@ echo "== number texts against the standard library (same values, 15 rounds)"
 echo "== solver against LAPACK, and a whole run against its parts (15 rounds)"
 "$bench/solver_bench"
 # One part of the solver benchmark, a software type build ($2) against x87, in alternating
-# rounds on one processor, the last (unpinned, one process here may run up to half as fast again
-# as the next); the ratio is the figure named $4.
-pinned=(taskset -c "$(($(nproc) - 1))")
+# rounds on one processor; the ratio is the figure named $4.
+source bench/processors.sh
 soft_against_x87() {
   for round in $(seq 15); do
     if ((round % 2)); then
-      x87=$("${pinned[@]}" "$bench/solver_bench" "$1" 0.05)
-      soft=$("${pinned[@]}" "$2/bench/solver_bench" "$1" 0.05)
+      x87=$("${on_one_processor[@]}" "$bench/solver_bench" "$1" 0.05)
+      soft=$("${on_one_processor[@]}" "$2/bench/solver_bench" "$1" 0.05)
     else
-      soft=$("${pinned[@]}" "$2/bench/solver_bench" "$1" 0.05)
-      x87=$("${pinned[@]}" "$bench/solver_bench" "$1" 0.05)
+      soft=$("${on_one_processor[@]}" "$2/bench/solver_bench" "$1" 0.05)
+      x87=$("${on_one_processor[@]}" "$bench/solver_bench" "$1" 0.05)
     fi
     echo "$soft $x87"
   done | python3 -c '

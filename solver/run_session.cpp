@@ -53,14 +53,19 @@ std::string RunSession::NextCell() {
 }
 
 void RunSession::AddLine(std::string_view text) {
-    if (pending_.size() + text.size() >= kBatchBytes) Flush();
+    MakeRoom(text.size() + 1);
     pending_ += text;
     pending_ += '\n';
 }
 
 void RunSession::AddLines(std::string_view lines) {
-    if (pending_.size() + lines.size() > kBatchBytes) Flush();
+    MakeRoom(lines.size());
     pending_ += lines;
+}
+
+// Shows the pending lines first when these bytes would take them beyond a batch.
+void RunSession::MakeRoom(std::size_t bytes) {
+    if (pending_.size() + bytes > kBatchBytes) Flush();
 }
 
 void RunSession::Flush() {

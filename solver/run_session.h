@@ -58,6 +58,7 @@ class RunSession : private Prompter, private Report {
                          std::string_view defaultText) override;
     void AddLine(std::string_view text) override;
     void AddLines(std::string_view lines) override;
+    void MakeRoom(std::size_t bytes);
     void Flush();
     std::string NextCell();
 

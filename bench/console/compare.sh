@@ -10,9 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/solver_bench" answers >"$work/order50"
 printf '1\n5\n10\n\n' >"$work/order1"
-# The timed runs, both programs', on one processor, the last: unpinned, one process here may run
-# up to half as fast again as the next.
-pinned=(taskset -c "$(($(nproc) - 1))")
+source "$(dirname "$0")/../processors.sh"
 
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$input" 2>&1 >/dev/null |
@@ -33,7 +31,7 @@ for order in 50 1; do
     awk -v a="$a" -v b="$b" -v key="$key" 'BEGIN {
       printf "  instructions    %10d / %10d   ratio %5.2fx\n", a, b, a / b
       printf "figure: %s-instructions %.4g %.4g %.4g x\n", key, a / b, a / b, a / b }'
-    "${pinned[@]}" "$build/bench/process_compare" 31 "$input" "$key" \
+    "${on_one_processor[@]}" "$build/bench/process_compare" 31 "$input" "$key" \
       "$console" --decimal-separator . -- "$peer"
   done
 done
