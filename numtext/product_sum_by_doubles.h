@@ -141,14 +141,18 @@ template <class Lanes, class Bits>
     const Lanes dError = c - (d - s);
     // The x87 unit's sum differs from this one by the product's rounding to 64 bits, at most
     // 2^-64 of it, and is then rounded to 64 bits itself. d is its answer when the exact sum lies
-    // closer to d than half d's unit less both: less |ph| · 2^-63 and less half a unit at 64 bits
-    // (2^-11 of the half unit). The roundings cannot then take the sum to the tie between two
-    // doubles or beyond. (Below a power of two the units halve, but the tie there goes to the
-    // even d.) Compared at 2^53 times the size, where the products are exact: a zero or
+    // closer to d than half the smaller unit beside d less both: less |ph| · 2^-63 and less half
+    // a unit at 64 bits (2^-11 of the half unit). The roundings cannot then take the sum to a tie
+    // between two doubles or beyond, and the sum rounded once (a fused multiply-add) is d too.
+    // The smaller unit is d's own but where d is a power of two: the units below it are half as
+    // large, so that a sum just below it may round down, or lie at a tie that d itself hides
+    // (-1 + 2^-54 + a subnormal r: d = -1 by ties to even, the exact sum rounds to the double
+    // above -1). Its power of two is that of the double next to d towards zero, which d times
+    // 1 − 2^-53 is. Compared at 2^53 times the size, where the products are exact: a zero or
     // subnormal d has the power zero, an infinite or NaN one an infinite or NaN error, and
     // neither is decided.
-    const Lanes powerOfD = LeadingPowerOfTwo(d);
-    decided = MaskOf(Abs(dError) * 0x1p53 + Abs(ph) * 0x1p-10 < powerOfD * (1 - 0x1p-10)) &
+    const Lanes powerBelowD = LeadingPowerOfTwo(d * (1 - 0x1p-53));
+    decided = MaskOf(Abs(dError) * 0x1p53 + Abs(ph) * 0x1p-10 < powerBelowD * (1 - 0x1p-10)) &
               MaskOf(kDoublesRoundToDouble);
     return d;
 }

@@ -131,10 +131,13 @@ TEST(SoftRowOperations, StepByDoublesMatchesTheX87UnitWhereItDecides) {
             if (mask[lane] == 0) continue;
             ++decided;
             const double expected = X87Step(r[lane], a, b[lane]);
-            if (Bits(result[lane]) != Bits(expected)) {
+            // A decided step is also the exact sum rounded once, which the fused path takes.
+            const double fused = std::fma(a, b[lane], r[lane]);
+            if (Bits(result[lane]) != Bits(expected) || Bits(fused) != Bits(expected)) {
                 ++failures;
                 ADD_FAILURE() << std::hexfloat << r[lane] << " + " << a << " * " << b[lane]
-                              << ": x87 " << expected << ", by doubles " << result[lane];
+                              << ": x87 " << expected << ", by doubles " << result[lane]
+                              << ", fused " << fused;
             }
         }
 #if defined(__GNUC__)
@@ -252,6 +255,12 @@ TEST(SoftRowOperations, SubtractMultipleFromEdgeCases) {
         {{1, 0x1p-80, 0x1p80}, {0x1p-80, 1, 1}, 1},                // far apart
         // A product just below a power of two, 1 − 2^-64, where units at 64 bits halve.
         {{-0x1.fffffffffffffp-1, 1, 1, 1}, {0x1.00000001p0, 1, 1, 1}, -0x1.fffffffep-1},
+        // A product at the tie below a power of two, −(1 − 2^-54) from (1/3) · 3, and a subnormal
+        // or tiny r: the x87 unit loses r and rounds the tie to −1; rounded once, the sum is the
+        // double above −1.
+        {{0x0.012688b70e62bp-1022, 0x1p-1074, -0x1p-1074, 0x1p-200},
+         {3, 3, 3, 3},
+         0x1.5555555555555p-2},
     };
     for (const RowCase& c : cases) ExpectSameRow(c);
 }
@@ -280,6 +289,26 @@ TEST(SoftRowOperations, AddProductsMatchesTheX87Unit) {
         }
         ASSERT_EQ(overflow, expectedOverflow) << i;
         ASSERT_EQ(Bits(actual), Bits(expected)) << i;
+    }
+}
+
+// Sums whose exact value lies at or next to the tie below a power of two, behind a first term
+// that rounding to 64 bits loses: the step by doubles must not take the tie's rounding for
+// the exact sum's.
+TEST(SoftRowOperations, AddProductsAtTiesBelowPowersOfTwo) {
+    SetExtendedPrecision();
+    const double third = 0x1.5555555555555p-2;  // 3 · third = 1 − 2^-54
+    const double tiny = std::nextafter(0.0, 1.0);
+    for (const double first : {0x0.012688b70e62bp-1022, tiny, -tiny, 0x1p-120, -0x1p-120}) {
+        for (const double scale : {1.0, -1.0, 0x1p-900, 0x1p900}) {
+            const double a[] = {first, third};
+            const double x[] = {1, -3 * scale};
+            double actual = 0, expected = 0;
+            AddProducts(actual, a, x, 0, 1);
+            for (int j = 0; j < 2; ++j) expected = X87Step(expected, a[j], x[j]);
+            EXPECT_EQ(Bits(actual), Bits(expected))
+                << std::hexfloat << first << " + " << third << " * " << x[1];
+        }
     }
 }
 
