@@ -43,7 +43,10 @@ bool LineReader::ReadLine(std::string& line) {
 bool LineReader::ReadCell(std::string& cell) {
     cell.clear();
     for (;;) {
-        if (next_ == end_ && !Fill()) return !cell.empty();
+        if (next_ == end_ && !Fill()) {
+            if (cell.empty()) return false;
+            break;  // a last cell with nothing after it
+        }
         const char* piece = buffer_.data() + next_;
         const char* const pieceEnd = buffer_.data() + end_;
         if (cell.empty()) {

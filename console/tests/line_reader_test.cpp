@@ -49,6 +49,7 @@ TEST(LineReader, KeepsWhatTheDialogHoldsOfEachLine) {
     for (int i = 0; i < 300; ++i) accents += e;
     const std::pair<std::string, Lines> cases[] = {
         {std::string(300, 'a') + "\nb\n", {std::string(255, 'a'), "b"}},
+        {"b\n" + std::string(300, 'a'), {"b", std::string(255, 'a')}},  // no line feed at the end
         {std::string(255, 'a') + "\r\n", {std::string(255, 'a')}},
         {std::string(255, 'a') + "\r\r\n", {std::string(255, 'a')}},
         {accents + "\n", {accents.substr(0, 255 * 2)}},
@@ -84,6 +85,8 @@ TEST(LineReader, CellsAreRunsOfBytesBetweenSpacesTabsAndLineBreaks) {
           "2\xC2\xA0"
           "3"}},  // no other byte separates
         {std::string(300, 'a') + " b", {std::string(255, 'a'), "b"}},
+        {"b " + std::string(300, 'a'), {"b", std::string(255, 'a')}},  // the last cut as well
+        {"b " + std::string(5'000'000, 'x'), {"b", std::string(255, 'x')}},
         {std::string(5'000'000, 'x') + "\n7", {std::string(255, 'x'), "7"}},
     };
     for (const auto& [input, cells] : cases) {

@@ -104,6 +104,20 @@ peak_kb=$(tail -n 1 "$work/peak")
 ((peak_kb < 60000)) || status="$status, peak $peak_kb kB"
 check "a line of 150 MB in bounded memory" 1 "''*'' is not a valid integer value."
 
+# The last answer is cut to 255 characters whether a line break follows it or not.
+last="1"$'\n'"1$(head -c 299 /dev/zero | tr '\0' 0)"
+for mode in cells lines; do
+  option=()
+  [[ $mode == lines ]] || option=(--cells)
+  for input in "$last" "$last"$'\n'; do
+    case="a last answer of 300 characters in $mode, $([[ $input == *$'\n' ]] || echo "no ")line break after it"
+    printf %s "$input" | lu "${option[@]}" --decimal-separator . >"$work/out" 2>"$work/err"
+    status=$?
+    check "$case" 1 "'' is not a valid floating point value."
+    check_out "$case: cut" '1E254x\[1\]'
+  done
+done
+
 printf '1\n2\n1\342\202\2545\n' | lu --decimal-separator '€' >"$work/out" 2>"$work/err"
 status=$?
 check "a separator beyond ASCII" 0 ""
