@@ -1,6 +1,7 @@
 #include "console/line_reader.h"
 
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "solver/answers.h"
@@ -11,6 +12,8 @@ namespace {
 // Enough bytes of a line for any cut: 255 units take at most 765 bytes; the two bytes after
 // them tell whether the line goes on and whether a carriage return ends it.
 constexpr std::size_t kKeptBytes = 3 * solver::kMaxAnswerLength + 2;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -64,12 +67,31 @@ bool LineReader::ReadCell(std::string& cell) {
 
 bool LineReader::Fill() {
     if (atEnd_) return false;
-    const Transfer read = source_.Read(buffer_);
-    if (read.error != 0) throw StreamFailure("cannot read the answers", read.error);
     next_ = 0;
-    end_ = read.bytes;
+    end_ = 0;
+    ReadMore();
+    if (atStart_) {
+        atStart_ = false;
+        SkipByteOrderMark();
+        if (next_ == end_) return Fill();
+    }
+    return next_ != end_;
+}
+
+void LineReader::ReadMore() {
+    const Transfer read = source_.Read(std::span(buffer_).subspan(end_));
+    if (read.error != 0) throw StreamFailure("cannot read the answers", read.error);
+    end_ += read.bytes;
     atEnd_ = read.bytes == 0;
-    return !atEnd_;
+}
+
+void LineReader::SkipByteOrderMark() {
+    // Reads on only while every byte so far is the mark's: a terminal's first line must not wait.
+    const auto held = [this] { return std::string_view(buffer_.data(), end_); };
+    while (!atEnd_ && held().size() < kByteOrderMark.size() && kByteOrderMark.starts_with(held())) {
+        ReadMore();
+    }
+    if (held().starts_with(kByteOrderMark)) next_ = kByteOrderMark.size();
 }
 
 void LineReader::Keep(std::string& line, const char* piece, std::size_t size) {

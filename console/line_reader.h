@@ -24,6 +24,11 @@ class LineReader {
   private:
     // Refills the buffer; false at the end of input, which is then final.
     bool Fill();
+    // Adds what the next read gives to the buffer's end.
+    void ReadMore();
+    // Passes over a UTF-8 byte order mark at the very start of the input, as an editor may
+    // write one; the bytes of a mark cut short stay.
+    void SkipByteOrderMark();
     // Keeps what may still count of a line's piece and drops the rest.
     static void Keep(std::string& line, const char* piece, std::size_t size);
 
@@ -34,6 +39,7 @@ class LineReader {
     std::size_t next_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
+    bool atStart_ = true;
 };
 
 }  // namespace console

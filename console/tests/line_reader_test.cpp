@@ -22,6 +22,8 @@ std::vector<std::string> LinesOf(const std::string& input, std::size_t pieceSize
 
 using Lines = std::vector<std::string>;
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 TEST(LineReader, BytesAreDataAndOnlyTheCarriageReturnEndingALineIsDropped) {
     const std::pair<std::string, Lines> cases[] = {
         {"", {}},
@@ -36,6 +38,14 @@ TEST(LineReader, BytesAreDataAndOnlyTheCarriageReturnEndingALineIsDropped) {
         {"1\n5\x1A\n10\n", {"1", "5\x1A", "10"}},  // 0x1A is no end of input
         {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
         {"\xFF\xFE\n", {"\xFF\xFE"}},
+        // A byte order mark is dropped at the very start of the input, and only there.
+        {kByteOrderMark + "3\n1\n", {"3", "1"}},
+        {kByteOrderMark, {}},
+        {kByteOrderMark + "\n", {""}},
+        {kByteOrderMark + kByteOrderMark + "3\n", {kByteOrderMark + "3"}},
+        {"1\n" + kByteOrderMark + "2\n", {"1", kByteOrderMark + "2"}},
+        {kByteOrderMark.substr(0, 2) + "3\n", {kByteOrderMark.substr(0, 2) + "3"}},  // not whole
+        {"\xEF", {"\xEF"}},
     };
     for (const auto& [input, lines] : cases) {
         EXPECT_EQ(LinesOf(input), lines) << input;

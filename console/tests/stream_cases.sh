@@ -104,6 +104,21 @@ peak_kb=$(tail -n 1 "$work/peak")
 ((peak_kb < 60000)) || status="$status, peak $peak_kb kB"
 check "a line of 150 MB in bounded memory" 1 "''*'' is not a valid integer value."
 
+# A file saved with a UTF-8 byte order mark: the mark before the first answer is skipped, one
+# anywhere else is part of its answer.
+bom=$'\357\273\277'
+printf '%s1\n5\n10\n' "$bom" | lu --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "a byte order mark at the start" 0 ""
+check_out "a byte order mark at the start: the roots" 'x\[1\] = 2 '
+printf '%s1 5\n10' "$bom" | lu --cells --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "a byte order mark at the start of cells" 0 ""
+check_out "a byte order mark at the start of cells: the roots" 'x\[1\] = 2 '
+printf '1\n%s5\n10\n' "$bom" | lu --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "a byte order mark after the start" 1 "'${bom}5' is not a valid floating point value."
+
 # The last answer is cut to 255 characters whether a line break follows it or not.
 last="1"$'\n'"1$(head -c 299 /dev/zero | tr '\0' 0)"
 for mode in cells lines; do
