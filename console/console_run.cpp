@@ -6,6 +6,7 @@
 #include "console/buffered_writer.h"
 #include "console/line_reader.h"
 #include "numtext/decimal_separator.h"
+#include "numtext/float_text.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
 #include "solver/run_session.h"
@@ -26,8 +27,9 @@ constexpr std::string_view kUsage =
     "  --cells                read the answers as cells separated by spaces, tabs and line\n"
     "                         breaks instead of one a line, so that a matrix file or a\n"
     "                         spreadsheet copy works as it is: lu-console --cells < system.txt\n"
-    "  --decimal-separator C  read and write reals with the character C as decimal separator\n"
-    "                         (default: the separator of the user's locale, LC_NUMERIC)\n"
+    "  --decimal-separator C  read and write reals with the character C, other than a digit, a\n"
+    "                         sign, E, e or a space, as decimal separator (default: the\n"
+    "                         separator of the user's locale, LC_NUMERIC)\n"
     "  --help                 show this text\n"
     "  --version              show the version and the licence\n"
     "\n"
@@ -83,6 +85,11 @@ struct Options {
     std::optional<std::string> separator;  // from --decimal-separator
 };
 
+// A separator that numbers hold would make the report's reals read back as other numbers.
+bool IsUsableSeparator(std::string_view separator) {
+    return numtext::IsSingleCharacter(separator) && !numtext::IsPartOfRealText(separator);
+}
+
 // The options, or the usage error's message.
 struct ParsedArguments {
     Options options;
@@ -101,8 +108,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
             parsed.options.cells = true;
         } else if (argument == "--decimal-separator" && i + 1 < arguments.size()) {
             const std::string separator(arguments[++i]);
-            if (!numtext::IsSingleCharacter(separator)) {
-                parsed.error = "lu-console: the decimal separator must be one character\n";
+            if (!IsUsableSeparator(separator)) {
+                parsed.error =
+                    "lu-console: the decimal separator must be one character other than a digit, "
+                    "a sign, E, e or a space\n";
                 return parsed;
             }
             parsed.options.separator = separator;

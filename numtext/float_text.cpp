@@ -430,6 +430,12 @@ Extended StrToFloat(std::string_view typed, const NumberFormat& format) {
     }
 }
 
+bool IsPartOfRealText(std::string_view character) {
+    if (character.size() != 1) return false;  // the parser reads ASCII alone
+    const char c = character.front();
+    return IsDigit(c) || c == '+' || c == '-' || c == 'E' || c == 'e' || c == ' ';
+}
+
 char* FormatFloat(char* buffer, Extended value, std::string_view separator) {
     return WriteNumber(buffer, value == 0, IsNegative(value), Abs(value), separator);
 }

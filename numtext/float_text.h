@@ -15,6 +15,10 @@ namespace numtext {
 // digits, an optional exponent, trailing spaces. The result is extended; storing it into a double
 // is the caller's step. Throws EConvertError for any other text and beyond the extended range.
 Extended StrToFloat(std::string_view text, std::string_view separator);
+// True for a character that a real text holds beside its separator: a digit, a sign, the
+// exponent's E or e, a space. As the separator it would make the report's reals read back as
+// other numbers, or not at all.
+bool IsPartOfRealText(std::string_view character);
 // A typed real as the platform reads it: the format's text step first, then the text read with
 // the format's separator. The error message quotes the text as typed.
 Extended StrToFloat(std::string_view typed, const NumberFormat& format);

@@ -133,6 +133,16 @@ TEST(Console, UsageErrorsAndHelp) {
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err, "");
     }
+    // A character that numbers hold would write the root 2.5 as 255 with a 5.
+    for (const std::string_view separator : {"5", "0", "9", "e", "E", "-", "+", " "}) {
+        const auto result = RunWith("1\n2\n5\n", {"--decimal-separator", separator});
+        EXPECT_EQ(result.status, kExitUsage) << separator;
+        EXPECT_EQ(result.out, "") << separator;
+        EXPECT_EQ(result.err,
+                  "lu-console: the decimal separator must be one character other than a digit, "
+                  "a sign, E, e or a space\n")
+            << separator;
+    }
     const auto help = RunWith("", {"--help"});
     EXPECT_EQ(help.status, kExitNormal);
     EXPECT_NE(help.out.find("--decimal-separator C"), std::string::npos);

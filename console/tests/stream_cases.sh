@@ -133,6 +133,14 @@ for mode in cells lines; do
   done
 done
 
+# A separator that numbers hold is refused; the root 2.5 would be written 255 with a 5.
+for separator in 5 0 e E - + ' '; do
+  printf '1\n2\n5\n' | lu --decimal-separator "$separator" >"$work/out" 2>"$work/err"
+  status=$?
+  check "the separator '$separator' is refused" 2 \
+    'lu-console: the decimal separator must be one character other than a digit, a sign, E, e or a space'
+done
+
 printf '1\n2\n1\342\202\2545\n' | lu --decimal-separator '€' >"$work/out" 2>"$work/err"
 status=$?
 check "a separator beyond ASCII" 0 ""

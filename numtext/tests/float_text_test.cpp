@@ -428,6 +428,25 @@ TEST(FloatToStr, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ(StrToFloat("2,5", ","), 2.5L);
 }
 
+TEST(StrToFloat, PartsOfRealTextsAreTheCharactersItReads) {
+    // A character is part of real texts when a short text holding it reads, with a separator that
+    // none of these texts holds.
+    const auto readsInSomeText = [](const std::string& c) {
+        for (const std::string& text : {c + "1", "1" + c, "1" + c + "1", "1E" + c + "1"}) {
+            if (ConversionMessage(text, "\xE2\x82\xAC") == "accepted") return true;
+        }
+        return false;
+    };
+    std::vector<std::string> characters = {"\xC2\xA0", "\xD9\xAB", "\xEF\xBC\x95"};  // U+FF15: ５
+    for (int byte = 0; byte < 0x80; ++byte) characters.emplace_back(1, static_cast<char>(byte));
+    int parts = 0;
+    for (const std::string& c : characters) {
+        EXPECT_EQ(IsPartOfRealText(c), readsInSomeText(c)) << c;
+        parts += IsPartOfRealText(c) ? 1 : 0;
+    }
+    EXPECT_EQ(parts, 15);  // ten digits, two signs, E, e and the space
+}
+
 TEST(NumberFormat, TakesOneCharacterOnly) {
     EXPECT_THROW(NumberFormat(""), std::invalid_argument);
     EXPECT_THROW(NumberFormat(",,"), std::invalid_argument);
