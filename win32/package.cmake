@@ -61,6 +61,15 @@ if(LU_MAKENSIS)
     "WriteRegDWORD SHCTX \"${uninstall_key}\" \"NoRepair\" 1"
     "SectionGetSize 0 $0"  # the one section's files, in KiB
     "WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" $0")
+  # An uninstaller removes the uninstall key, the vendor key and the Start-menu entries only
+  # while the key names its own folder: an older install's uninstaller left behind never takes
+  # them from a newer install elsewhere.
+  string(JOIN "\n" CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "StrCpy $OWN_ENTRY 0"
+    "ReadRegStr $0 SHCTX \"${uninstall_key}\" \"InstallLocation\""
+    "StrCmp $0 $INSTDIR 0 +2"
+    "StrCpy $OWN_ENTRY 1")
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/nsis_template.cmake)
 endif()
 include(CPack)

@@ -89,7 +89,7 @@ grep -q "MUI_PAGE_LICENSE \"$PWD/win32/LICENSE.txt\"" _CPack_Packages/win64/NSIS
 drive_c=$("$wine" winepath -u 'C:\' 2>/dev/null)
 target=lu-package-check
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lu'
-rm -rf "${drive_c:?}/$target"
+rm -rf "${drive_c:?}/$target" "$drive_c/Program Files/Lu" "$drive_c/LuElsewhere" "$drive_c/LuStale"
 # A run that failed half way leaves its key: the installer would take it for an older Lu.
 "$wine" reg delete "$key" /f >/dev/null 2>&1 || true
 "$wine" "$PWD/$package.exe" /S "/D=C:\\$target"
@@ -122,12 +122,40 @@ size=$(value EstimatedSize)
 [[ $("$wine" reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r') == *"$version"* ]] ||
   fail "installed again: no uninstall key"
 
-# _?= keeps the uninstaller in place and makes it run to the end before returning.
-"$wine" "$drive_c/$target/Uninstall.exe" /S "_?=C:\\$target"
-[[ ! -e $drive_c/$target/Lu.exe ]] || fail "uninstalled: Lu.exe is still there"
-[[ ! -e $entry ]] || fail "uninstalled: the Start-menu entry is still there"
+# Into the default folder, then into another: each install first removes the one before, its
+# uninstaller and folder included, so that no older uninstaller is left to run later.
+default_dir="$drive_c/Program Files/Lu" elsewhere=$drive_c/LuElsewhere stale=$drive_c/LuStale
+"$wine" "$PWD/$package.exe" /S || fail "installing into the default folder failed"
+[[ -f $default_dir/Lu.exe && ! -e $drive_c/$target ]] ||
+  fail "installed into the default folder: the earlier install's folder is still there"
+"$wine" "$PWD/$package.exe" /S '/D=C:\LuElsewhere' || fail "installing into C:\\LuElsewhere failed"
+[[ ! -e $default_dir ]] || fail "installed elsewhere: the earlier folder is still there"
+[[ -f $elsewhere/Lu.exe && -f $elsewhere/Uninstall.exe && -f $entry ]] ||
+  fail "installed elsewhere: no Lu.exe, Uninstall.exe or Start-menu entry"
+registered=$("$wine" reg query "$key" 2>/dev/null | tr -d '\r')
+expect_value InstallLocation 'C:\LuElsewhere'
+
+# An earlier install's uninstaller, had one stayed behind, removes only its own files: the newer
+# install keeps its files, its uninstall key and its Start-menu entry.
+mkdir -p "$stale"
+cp "$elsewhere/Uninstall.exe" "$elsewhere/README.txt" "$stale/"
+"$wine" "$stale/Uninstall.exe" /S '_?=C:\LuStale'
+[[ ! -e $stale/README.txt ]] || fail "the stale uninstaller did not remove its own files"
+[[ -f $elsewhere/Lu.exe && -f $entry ]] ||
+  fail "the stale uninstaller removed the newer install's files or Start-menu entry"
+registered=$("$wine" reg query "$key" 2>/dev/null | tr -d '\r')
+expect_value InstallLocation 'C:\LuElsewhere'
+rm -rf "$stale"
+
+# The install's own uninstaller removes everything it put there. _?= keeps the uninstaller in
+# place and makes it run to the end before returning.
+"$wine" "$elsewhere/Uninstall.exe" /S '_?=C:\LuElsewhere'
+[[ ! -e $elsewhere/Lu.exe ]] || fail "uninstalled: Lu.exe is still there"
+[[ ! -e $entry && ! -e $(dirname "$entry") ]] || fail "uninstalled: the Start-menu entry is still there"
 ! "$wine" reg query "$key" >/dev/null 2>&1 || fail "uninstalled: the uninstall key is still there"
-rm -rf "${drive_c:?}/$target"
+! "$wine" reg query 'HKLM\Software\the Lu authors\Lu' >/dev/null 2>&1 ||
+  fail "uninstalled: the vendor key is still there"
+rm -rf "$elsewhere"
 # The installer's wine session ends with this test, so that the tests after it never meet a wine
 # server still shutting down.
 timeout 60 "$(dirname "$wine")/wineserver" -w || echo "the wine server had not ended after 60 s"
