@@ -1,41 +1,17 @@
 #include "console/console_run.h"
 
 #include <clocale>
-#include <optional>
 
 #include "console/buffered_writer.h"
 #include "console/line_reader.h"
+#include "console/options.h"
 #include "numtext/decimal_separator.h"
-#include "numtext/float_text.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
 #include "solver/run_session.h"
 
 namespace console {
 namespace {
-
-constexpr std::string_view kUsage =
-    "Usage: lu-console [--cells] [--decimal-separator C]\n"
-    "\n"
-    "Solves one linear system A x = b by LU factorisation with partial pivoting.\n"
-    "Reads the answers to the prompts from standard input, one line per prompt: the order n\n"
-    "(1 to 50), the coefficients of A row by row, the elements of b, and then whether to solve\n"
-    "for another b (SIM or S for yes). Writes the report to standard output. At the end of\n"
-    "input every further prompt counts as cancelled. When standard input is a terminal, each\n"
-    "prompt is shown on standard error.\n"
-    "\n"
-    "  --cells                read the answers as cells separated by spaces, tabs and line\n"
-    "                         breaks instead of one a line, so that a matrix file or a\n"
-    "                         spreadsheet copy works as it is: lu-console --cells < system.txt\n"
-    "  --decimal-separator C  read and write reals with the character C, other than a digit, a\n"
-    "                         sign, E, e or a space, as decimal separator (default: the\n"
-    "                         separator of the user's locale, LC_NUMERIC)\n"
-    "  --help                 show this text\n"
-    "  --version              show the version and the licence\n"
-    "\n"
-    "Exit status: 0 when the run ended with the roots or \"Matriz Singular\", 1 when an error\n"
-    "ended it (the message is the last line on standard error), 2 for a usage error, 3 when\n"
-    "standard input could not be read or standard output could not be written.\n";
 
 constexpr std::string_view kVersion =
     "lu-console " LU_VERSION_TEXT
@@ -78,52 +54,6 @@ class StreamWindow : public solver::RunWindow {
     bool cells_;
 };
 
-struct Options {
-    bool help = false;
-    bool version = false;
-    bool cells = false;                    // answers are whitespace-separated cells, not lines
-    std::optional<std::string> separator;  // from --decimal-separator
-};
-
-// A separator that numbers hold would make the report's reals read back as other numbers.
-bool IsUsableSeparator(std::string_view separator) {
-    return numtext::IsSingleCharacter(separator) && !numtext::IsPartOfRealText(separator);
-}
-
-// The options, or the usage error's message.
-struct ParsedArguments {
-    Options options;
-    std::string error;
-};
-
-ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
-    ParsedArguments parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const auto argument = arguments[i];
-        if (argument == "--help") {
-            parsed.options.help = true;
-        } else if (argument == "--version") {
-            parsed.options.version = true;
-        } else if (argument == "--cells") {
-            parsed.options.cells = true;
-        } else if (argument == "--decimal-separator" && i + 1 < arguments.size()) {
-            const std::string separator(arguments[++i]);
-            if (!IsUsableSeparator(separator)) {
-                parsed.error =
-                    "lu-console: the decimal separator must be one character other than a digit, "
-                    "a sign, E, e or a space\n";
-                return parsed;
-            }
-            parsed.options.separator = separator;
-        } else {
-            parsed.error = "lu-console: unexpected argument '" + std::string(argument) +
-                           "'\nTry 'lu-console --help'.\n";
-            return parsed;
-        }
-    }
-    return parsed;
-}
-
 // The run's report to out; an error that ends it goes to err, as the window would show it.
 int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, Streams streams,
                    BufferedWriter& out) {
@@ -154,7 +84,7 @@ int RunWithArguments(std::span<const std::string_view> arguments,
         return kExitUsage;
     }
     if (parsed.options.help || parsed.options.version) {
-        out.Append(parsed.options.help ? kUsage : kVersion);
+        out.Append(parsed.options.help ? UsageText() : std::string(kVersion));
         out.Flush();
         return kExitNormal;
     }
