@@ -25,10 +25,24 @@ void AnswerEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+namespace {
+
+// The standard menu's Paste. Its actions carry no names, so it is known by its text (before the
+// shortcut), translated as the menu translates it.
+QAction* PasteActionOf(const QMenu& menu) {
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 // The standard menu, its Paste handing a block on.
 void AnswerEdit::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* pasteAction = PasteActionOf(*menu)) {
         disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
         connect(pasteAction, &QAction::triggered, this, [this] {
             if (!PasteBlockFrom(QClipboard::Clipboard)) paste();

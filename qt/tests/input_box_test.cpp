@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -210,6 +211,27 @@ Q_DECLARE_METATYPE(PasteWay)
 void PasteWithKeys(AnswerEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(edit, key, modifiers);
 }
+// The context menu opened on the edit box as a right click opens it, its Paste chosen by its
+// access key or by a click.
+void PasteFromTheContextMenu(AnswerEdit* edit, bool click) {
+    QTimer::singleShot(50, [click] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        if (!click) {
+            QTest::keyClick(menu, Qt::Key_P);
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("&Paste")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+        }
+    });
+    const QPoint inside = edit->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, edit->mapToGlobal(inside));
+    QApplication::sendEvent(edit, &event);
+}
+
 void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer_data() {
     QTest::addColumn<PasteWay>("paste");
     QTest::addColumn<QString>("block");
@@ -220,6 +242,10 @@ void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer_data() {
     QTest::newRow("Ctrl+V, rows") << ctrlV << "3\n2 1 1\n4 -6 0\n";
     QTest::newRow("Ctrl+V, a spreadsheet") << ctrlV << "2\t1\r\n4\t-6\r\n";
     QTest::newRow("Shift+Insert") << shiftInsert << "1\n";
+    QTest::newRow("the context menu's Paste, by its key")
+        << PasteWay([](AnswerEdit* e) { PasteFromTheContextMenu(e, false); }) << "2\t1\n";
+    QTest::newRow("the context menu's Paste, clicked")
+        << PasteWay([](AnswerEdit* e) { PasteFromTheContextMenu(e, true); }) << "2\n1\n";
     QTest::newRow("longer than the box") << ctrlV << QString(300, '7') + "\n8";
 }
 
@@ -229,6 +255,7 @@ void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer() {
     QGuiApplication::clipboard()->setText(block);
     DialogAnswers answers({[paste](QWidget* widget) {
         auto* dialog = static_cast<TInputBoxDialog*>(widget);
+        QTimer::singleShot(2000, dialog, &QDialog::reject);  // a paste that went into the box
         QTest::keyClicks(dialog->Edit, "typed");
         paste(dialog->Edit);
     }});
