@@ -53,6 +53,20 @@ MainWindowLayout MainWindowLayoutFor(int lineHeight) {
             ScaledForLineHeight(kDesignedButton2, lineHeight)};
 }
 
+Rect ReportPlaceInClient(const Rect& designed, Size client) {
+    return {designed.left, designed.top,
+            std::clamp(client.width - designed.left, 0, designed.width),
+            std::clamp(client.height - designed.top, 0, designed.height)};
+}
+
+Rect WithinWorkArea(const Rect& window, const Rect& workArea) {
+    const int width = std::min(window.width, workArea.width);
+    const int height = std::min(window.height, workArea.height);
+    return {std::clamp(window.left, workArea.left, workArea.left + workArea.width - width),
+            std::clamp(window.top, workArea.top, workArea.top + workArea.height - height), width,
+            height};
+}
+
 DialogUnits::DialogUnits(int widthOfTheLetters, int lineHeight)
     : averageWidth_(widthOfTheLetters / 52), lineHeight_(lineHeight) {}
 

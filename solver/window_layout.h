@@ -36,6 +36,14 @@ struct MainWindowLayout {
 };
 MainWindowLayout MainWindowLayoutFor(int lineHeight);
 
+// Where the client area is smaller than the designed one, the report area keeps its designed
+// place and gives up what does not fit, so that its view, which follows the caret, shows the
+// last line; at the designed size or larger it is the designed place.
+Rect ReportPlaceInClient(const Rect& designed, Size client);
+
+// The window moved, and cut where it is larger, so that it lies within the work area.
+Rect WithinWorkArea(const Rect& window, const Rect& workArea);
+
 // Dialog units of a font: a horizontal unit is a quarter of its average letter width (the
 // width of A..Z a..z over 52, truncated), a vertical unit an eighth of its line height.
 class DialogUnits {

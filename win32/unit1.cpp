@@ -125,6 +125,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTINGCHANGE:
             format_ = NumberFormatFromLocale();
             break;
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED && Memo1 != nullptr) PlaceReport();
+            return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -175,16 +178,37 @@ void TForm1::CreateFontForDpi(UINT dpi) {
     if (previousFont != nullptr) DeleteObject(previousFont);  // no control uses it any more
 }
 
-// The designed places scaled by the font's line height; the client size follows them.
+// The designed places scaled by the font's line height; the client size follows them, as far as
+// the work area of the window's monitor leaves room, and the window is moved into it.
 void TForm1::LayOut() {
     const solver::layout::MainWindowLayout place = solver::layout::MainWindowLayoutFor(lineHeight_);
-    Place(Memo1, place.memo1);
     Place(Button1, place.button1);
     Place(Button2, place.button2);
     RECT frame{0, 0, place.client.width, place.client.height};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, GetDpiForWindow(handle_));
-    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT window{};
+    GetWindowRect(handle_, &window);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const solver::layout::Rect fitted = solver::layout::WithinWorkArea(
+        {window.left, window.top, frame.right - frame.left, frame.bottom - frame.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(handle_, nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceReport();
+}
+
+// Memo1 in its designed place, cut to the client area where that is smaller, its view
+// following the caret again.
+void TForm1::PlaceReport() {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    Place(Memo1, solver::layout::ReportPlaceInClient(
+                     solver::layout::MainWindowLayoutFor(lineHeight_).memo1,
+                     {static_cast<int>(client.right), static_cast<int>(client.bottom)}));
+    SendMessageW(Memo1, EM_SCROLLCARET, 0, 0);
 }
 
 void TForm1::OnCommand(int id, HWND control, UINT code) {

@@ -54,6 +54,7 @@ class TForm1 {
 
     void CreateFontForDpi(UINT dpi);
     void LayOut();
+    void PlaceReport();
     bool MemoEndsWithLineBreak() const;
 
     solver::RunFunction run_;

@@ -52,6 +52,51 @@ TEST(MainWindowLayout, ScalesEveryPlaceAndTheClientByLineHeightOver13) {
     EXPECT_EQ(layout::MainWindowLayoutFor(16), expected);
 }
 
+TEST(ReportPlaceInClient, GivesUpWhatDoesNotFitAndNothingAtTheDesignedSize) {
+    const Rect designed{0, 0, 1110, 1140};  // Memo1 at line height 25
+    struct Case {
+        Size client;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {{1550, 1148}, designed},          // the designed client
+        {{2000, 1500}, designed},          // larger: never more than designed
+        {{1278, 991}, {0, 0, 1110, 991}},  // lower than designed: the height cut
+        {{900, 1200}, {0, 0, 900, 1140}},  // narrower: the width cut
+        {{800, 600}, {0, 0, 800, 600}},    // both
+        {{0, 0}, {0, 0, 0, 0}},            // minimised
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layout::ReportPlaceInClient(designed, c.client), c.expected)
+            << c.client.width << " x " << c.client.height;
+    }
+    // A place away from the client's corner keeps its left and top; what is left of it is cut.
+    EXPECT_EQ(layout::ReportPlaceInClient({10, 20, 100, 100}, {50, 200}), (Rect{10, 20, 40, 100}));
+    EXPECT_EQ(layout::ReportPlaceInClient({10, 20, 100, 100}, {5, 10}), (Rect{10, 20, 0, 0}));
+}
+
+TEST(WithinWorkArea, MovesTheWindowInAndCutsWhatIsLarger) {
+    const Rect work{0, 0, 1280, 1024};
+    struct Case {
+        Rect window, expected;
+    };
+    const Case cases[] = {
+        {{100, 50, 824, 636}, {100, 50, 824, 636}},    // inside: unchanged
+        {{700, 600, 824, 636}, {456, 388, 824, 636}},  // past the right and bottom edges
+        {{-30, -20, 824, 636}, {0, 0, 824, 636}},      // before the left and top edges
+        {{26, 26, 1566, 1187}, {0, 0, 1280, 1024}},    // larger than the work area
+        {{26, 26, 1566, 600}, {0, 26, 1280, 600}},     // only wider
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layout::WithinWorkArea(c.window, work), c.expected)
+            << c.window.left << ", " << c.window.top;
+    }
+    // A work area that does not start at the screen's corner (a taskbar at the top or left, a
+    // second monitor).
+    EXPECT_EQ(layout::WithinWorkArea({0, 0, 824, 636}, {1280, 40, 1920, 1040}),
+              (Rect{1280, 40, 824, 636}));
+}
+
 TEST(DialogUnits, QuarterOfTheAverageWidthAndEighthOfTheLineHeight) {
     // 52 letters 270 pixels wide: average 5 (truncated from 5.19); line height 13.
     const layout::DialogUnits units(270, 13);

@@ -108,6 +108,15 @@ class Wine:
         subprocess.run([self.wine, "reg", *command], env=self.env, check=separator is not None,
                        capture_output=True)
 
+    def set_screen_dpi(self, dpi):
+        """The screen's pixels per inch for programs started from now on, or wine's own again
+        when None."""
+        key = r"HKCU\Control Panel\Desktop"
+        command = (["add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"] if dpi
+                   else ["delete", key, "/v", "LogPixels", "/f"])
+        subprocess.run([self.wine, "reg", *command], env=self.env, check=dpi is not None,
+                       capture_output=True)
+
     def server(self, option):
         server = os.path.join(os.path.dirname(self.wine), "wineserver")
         subprocess.run([server, option], env=self.env, check=False, timeout=60)
@@ -143,9 +152,14 @@ class Lu:
         return next(c for c in window["children"] if c["text"] == text or c["class"] == text)
 
     def click_control(self, x_window, window, control):
-        """A real click in the middle of a control, in the X window of its top-level window."""
-        x, y = centre(control["rect"])
+        """A real click in the middle of the part of a control that its top-level window's client
+        area shows, in the X window of that window."""
         origin = window["origin"]
+        shown = [origin[0], origin[1], origin[0] + window["client"][2],
+                 origin[1] + window["client"][3]]
+        rect = control["rect"]
+        x, y = centre([max(rect[0], shown[0]), max(rect[1], shown[1]), min(rect[2], shown[2]),
+                       min(rect[3], shown[3])])
         self.desktop.xdotool("mousemove", "--window", str(x_window), str(x - origin[0]),
                              str(y - origin[1]), "click", "1")
 
@@ -661,6 +675,40 @@ def separator_outside_the_code_page(wine, program):
     finally:
         wine.set_decimal_setting(None)
 
+def within(inner, outer):
+    return (outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2]
+            and inner[3] <= outer[3])
+
+
+def screen_at_192_dpi(wine, program):
+    """At 192 dpi the designed window is larger than the 1280 x 1024 screen: the window is first
+    shown within the work area, the report area is cut to the client area, and after a typed run
+    the caret's line and the last report line above it are in view."""
+    try:
+        wine.set_screen_dpi(192)
+        lu = Lu(wine, program)
+        main = lu.refresh()
+        memo = lu.control("Edit", main)
+        client = [main["origin"][0], main["origin"][1], main["origin"][0] + main["client"][2],
+                  main["origin"][1] + main["client"][3]]
+        check_equal((within(main["rect"], main["work"]), within(memo["rect"], client)),
+                    (True, True), f"window {main['rect']} in the work area {main['work']}, "
+                    f"report {memo['rect']} in the client area {client}")
+        check_equal(size(client)[1] < 1024 < 597 * 2, True, f"the client area {client} cut")
+        lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
+        check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "report equal to lu-console's")
+        lu.keys("shift+Tab", "shift+Tab")  # back into the report: the caret after its last line
+        main = wait_for(lambda: (lambda m: m["focus"] == memo["hwnd"] and m)(lu.refresh()),
+                        "the focus in the report")
+        caret, height = main["caret"], size(lu.control("Edit", main)["client"])[1]
+        check_equal((main["caretWindow"], caret[1] >= caret[3] - caret[1], caret[3] <= height),
+                    (memo["hwnd"], True, True),
+                    f"the caret {caret} and the line above it within the report's {height} pixels")
+        check_equal(lu.close(), 0, "exit status")
+    finally:
+        wine.set_screen_dpi(None)
+
+
 def main():
     wine_command, program, window_texts, console = sys.argv[1:5]
     cases = [start_of_session, worked_system, further_right_hand_sides, error_then_second_run,
@@ -687,7 +735,7 @@ def main():
         status = lu.close()
         print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
         failures += status != 0
-        for session in (comma_locale, separator_outside_the_code_page):  # each its own start
+        for session in (comma_locale, separator_outside_the_code_page, screen_at_192_dpi):  # each its own start
             try:
                 session(wine, program)
                 print(f"PASS {session.__name__}", flush=True)

@@ -3,10 +3,12 @@
 //   window_texts            one JSON object per window on standard output (UTF-8): handle,
 //                           class, caption, screen rectangle, client rectangle and its origin on
 //                           the screen, enabled, style, the work area of its monitor, the focused
-//                           and the active window of its thread, its owner, and every child with
-//                           its class, id, text, screen rectangle, style and (for edit boxes) text
-//                           limit and selection; for each, the name and role an assistive
-//                           program reads (MSAA, its client object).
+//                           and the active window of its thread, the window with the caret and
+//                           the caret's rectangle in that window's client area, its owner, and
+//                           every child with its class, id, text, screen rectangle, style and
+//                           (for edit boxes) text limit, selection and client rectangle; for
+//                           each, the name and role an assistive program reads (MSAA, its client
+//                           object).
 //   window_texts clipboard  the clipboard's text (CF_UNICODETEXT) as a JSON string, null when it
 //                           holds none.
 //   window_texts close HWND
@@ -141,6 +143,9 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM lParam) {
         SendMessageTimeoutW(child, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 2000, &limit);
         Field(out, "limit", std::to_string(limit));
         Field(out, "selection", Selection(child));
+        RECT client{};
+        GetClientRect(child, &client);
+        Field(out, "client", Rectangle(client));
     }
     out += '}';
     return TRUE;
@@ -164,6 +169,8 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     Field(out, "work", Rectangle(monitor.rcWork));
     Field(out, "focus", Handle(thread.hwndFocus));
+    Field(out, "caretWindow", Handle(thread.hwndCaret));
+    Field(out, "caret", Rectangle(thread.rcCaret));
     Field(out, "active", Handle(thread.hwndActive));
     Field(out, "owner", Handle(GetWindow(window, GW_OWNER)));
     AccessibleFields(out, window);
