@@ -23,6 +23,21 @@ std::wstring ApplicationTitle() {
     return ApplicationTitle(fullPath.substr(fullPath.find_last_of(L"\\/") + 1));
 }
 
-void ShowErrorBox(HWND owner, const std::string& text) {
-    MessageBoxW(owner, ToWide(text).c_str(), ApplicationTitle().c_str(), MB_ICONERROR | MB_OK);
+void ShowErrorBox(HWND owner, const std::string& text) { ShowErrorBox(owner, ToWide(text)); }
+
+void ShowErrorBox(HWND owner, const std::wstring& text) {
+    MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(), MB_ICONERROR | MB_OK);
+}
+
+std::wstring SystemMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text == nullptr ? L"" : text, length);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r')) {
+        message.pop_back();
+    }
+    return message;
 }

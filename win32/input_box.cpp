@@ -165,13 +165,6 @@ void LayOutInputBox(HWND dialog, const std::wstring& prompt) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::wstring EditText(HWND edit) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 void OnInitDialog(HWND dialog, const InputBoxState& state) {
     LayOutInputBox(dialog, state.prompt);
     HWND edit = GetDlgItem(dialog, kEditId);
@@ -184,7 +177,7 @@ void OnInitDialog(HWND dialog, const InputBoxState& state) {
 
 void OnCommand(HWND dialog, InputBoxState& state, int id) {
     if (id == IDOK) {
-        state.typed = EditText(GetDlgItem(dialog, kEditId));
+        state.typed = WindowText(GetDlgItem(dialog, kEditId));
         state.confirmed = true;
         state.closed = true;
     } else if (id == IDCANCEL) {

@@ -5,6 +5,7 @@
 
 #include "numtext/fpu_control.h"
 #include "solver/run_session.h"
+#include "win32/report_menu.h"
 #include "win32/unit1.h"
 
 namespace {
@@ -13,9 +14,10 @@ namespace {
 solver::SolverWorkspace workspace;
 
 int RunMessageLoop(HWND mainWindow) {
+    const HACCEL keys = ReportAccelerators();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageW(mainWindow, &msg)) {
+        if (!TranslateAcceleratorW(mainWindow, keys, &msg) && !IsDialogMessageW(mainWindow, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

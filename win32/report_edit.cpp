@@ -11,6 +11,8 @@ bool IsEscape(UINT message, WPARAM wParam) {
 
 LRESULT CALLBACK ReportEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsEscape(message, wParam)) return 0;
+    // Not the control's own menu: the window shows the report's (report_menu.h).
+    if (message == WM_CONTEXTMENU) return DefWindowProcW(edit, message, wParam, lParam);
     const LRESULT result = CallControlProcedure(edit, message, wParam, lParam);
     if (message == WM_GETDLGCODE) return result & ~static_cast<LRESULT>(DLGC_HASSETSEL);
     return result;

@@ -6,6 +6,9 @@
 #include "win32/input_box.h"
 #include "win32/locale_separator.h"
 #include "win32/report_edit.h"
+#include "win32/report_file.h"
+#include "win32/report_menu.h"
+#include "win32/report_print.h"
 
 namespace {
 
@@ -125,6 +128,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTINGCHANGE:
             format_ = NumberFormatFromLocale();
             break;
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != Memo1) break;
+            ShowReportMenu(handle_, Memo1, lParam);
+            return 0;
         case WM_SIZE:
             if (wParam != SIZE_MINIMIZED && Memo1 != nullptr) PlaceReport();
             return 0;
@@ -212,8 +219,9 @@ void TForm1::PlaceReport() {
 }
 
 void TForm1::OnCommand(int id, HWND control, UINT code) {
-    if (control == nullptr) return;  // IDOK and IDCANCEL from the dialog manager
-    if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+    if (control == nullptr) {
+        OnReportCommand(id);  // or IDOK and IDCANCEL from the dialog manager
+    } else if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
         // The focused button is drawn as the default one (see OnGetDefaultId).
         SendMessageW(control, BM_SETSTYLE, code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
                      TRUE);
@@ -221,6 +229,15 @@ void TForm1::OnCommand(int id, HWND control, UINT code) {
         Button1Click();
     } else if (code == BN_CLICKED && id == kButton2Id) {
         Button2Click();
+    }
+}
+
+// The report's menu items and their keys.
+void TForm1::OnReportCommand(int id) {
+    if (id == kSaveReportId) {
+        SaveReport(handle_, Memo1);
+    } else if (id == kPrintReportId) {
+        PrintReport(handle_, Memo1);
     }
 }
 

@@ -45,6 +45,7 @@ class TForm1 {
 
     bool OnCreate();
     void OnCommand(int id, HWND control, UINT code);
+    void OnReportCommand(int id);
     LRESULT OnGetDefaultId() const;
     void OnNextDialogControl(WPARAM target, bool isHandle);
     void OnActivate(UINT state);

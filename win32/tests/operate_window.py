@@ -10,6 +10,7 @@ same answers.
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import time
@@ -116,6 +117,20 @@ class Wine:
                    else ["delete", key, "/v", "LogPixels", "/f"])
         subprocess.run([self.wine, "reg", *command], env=self.env, check=dpi is not None,
                        capture_output=True)
+
+    def unix_path(self, path):
+        return subprocess.run([self.wine, "winepath", "-u", path], env=self.env, check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def read_only_drive(self):
+        """A drive R: on which nothing can be written (a folder of the kernel's), until the
+        returned function takes it away."""
+        prefix = self.env.get("WINEPREFIX") or os.path.join(self.env["HOME"], ".wine")
+        link = os.path.join(prefix, "dosdevices", "r:")
+        if os.path.lexists(link):
+            os.unlink(link)
+        os.symlink("/sys/kernel", link)
+        return lambda: os.unlink(link)
 
     def server(self, option):
         server = os.path.join(os.path.dirname(self.wine), "wineserver")
@@ -230,6 +245,26 @@ class Lu:
             self.answer(caption, text)
         if last:
             self.cancel(last)
+
+    def message_box(self, caption):
+        """A message box's texts, read while it is open; closed with Enter."""
+        x_window = self.dialog(caption)
+        box = wait_for(lambda: self.wine.window(caption), f"the texts of '{caption}'")
+        texts = [c["text"] for c in box["children"] if c["class"] == "Static" and c["text"]]
+        self.keys("Return")
+        self.wait_closed(x_window, caption)
+        return texts
+
+    def context_menu(self, key):
+        """A right click in the report, then an item by its access key."""
+        main = self.refresh()
+        memo = self.control("Edit", main)
+        x = memo["rect"][0] - main["origin"][0] + 40
+        y = memo["rect"][1] - main["origin"][1] + 40
+        self.desktop.xdotool("mousemove", "--window", str(self.x_window), str(x), str(y),
+                             "click", "3")
+        wait_for(lambda: any(w["class"] == "#32768" for w in self.wine.windows()), "the menu")
+        self.keys(key)
 
     def report(self):
         return self.control("Edit")["text"].replace("\r\n", "\n").split("\n")
@@ -675,6 +710,69 @@ def separator_outside_the_code_page(wine, program):
     finally:
         wine.set_decimal_setting(None)
 
+SAVE_CAPTION = "Salvar relatório"
+
+
+def report_menu_and_save(lu, wine):
+    """The report's context menu keeps the edit control's items (Select All and Copy tried);
+    Salvar relatório (Ctrl+S) writes the report through the system's save dialog, UTF-8 with CR
+    LF; a write that fails says so and changes nothing; Imprimir, with no printer under wine,
+    gets the print dialog's own word."""
+    lu.click("Limpar")
+    lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
+    lu.click("Edit")
+    lu.keys("ctrl+End")
+    wine.set_clipboard("nota ção\r\n")
+    lu.keys("ctrl+v")
+    text = lu.control("Edit")["text"]
+    check_equal(text.endswith("nota ção\r\n"), True, "the pasted note")
+    lu.context_menu("a")  # Select All
+    wait_for(lambda: lu.control("Edit")["selection"] == [0, len(text)], "everything selected")
+    lu.context_menu("c")  # Copy
+    wait_for(lambda: json.loads(subprocess.run(
+        [wine.wine, wine.window_texts, "clipboard"], env=wine.env, check=True,
+        capture_output=True, text=True, encoding="utf-8").stdout) == text, "the copied report")
+
+    saved = wine.unix_path("C:\\lu-report-check.txt")
+    if os.path.exists(saved):
+        os.remove(saved)
+    lu.keys("ctrl+s")
+    x_window = lu.dialog(SAVE_CAPTION)
+    box = wait_for(lambda: wine.window(SAVE_CAPTION), "the save dialog's texts")
+    name = lu.control("Edit", box)["text"]
+    check_equal(re.fullmatch(r"relatorio-lu-\d{8}-\d{6}\.txt", name) is not None, True,
+                f"the proposed file name {name!r}")
+    lu.keys("ctrl+a")
+    lu.type("C:\\lu-report-check.txt")
+    lu.keys("Return")
+    lu.wait_closed(x_window, SAVE_CAPTION)
+    wait_for(lambda: os.path.exists(saved), "the saved file")
+    with open(saved, "rb") as file:
+        check_equal(file.read(), text.encode("utf-8"), "the saved file's bytes")
+    check_equal(b"\r\n" in text.encode() and "\n" not in text.replace("\r\n", ""), True,
+                "CR LF line ends")
+    os.remove(saved)
+
+    remove_drive = wine.read_only_drive()
+    try:
+        lu.context_menu("s")
+        x_window = lu.dialog(SAVE_CAPTION)
+        lu.keys("ctrl+a")
+        lu.type("R:\\lu.txt")
+        lu.keys("Return")
+        texts = lu.message_box(TITLE)
+        check_equal(texts[0].startswith("O relatório não foi salvo em R:\\lu.txt:\n"), True,
+                    f"the message of the failed write {texts}")
+    finally:
+        remove_drive()
+    check_equal(lu.control("Edit")["text"], text, "the report as it was")
+
+    lu.context_menu("i")
+    texts = lu.message_box("Print")
+    check_equal("install a printer" in " ".join(texts), True, f"wine's print dialog: {texts}")
+    check_equal(lu.control("Edit")["text"], text, "the report as it was")
+
+
 def within(inner, outer):
     return (outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2]
             and inner[3] <= outer[3])
@@ -716,7 +814,7 @@ def main():
              ansi_code_page, undo_keeps_program_lines, pasted_whole_run, pasted_order_50,
              pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text,
              escape_in_report, focus_back_in_report, surrogate_pair_at_the_cut,
-             close_requests_during_a_run, accessible_names]
+             close_requests_during_a_run, accessible_names, report_menu_and_save]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)

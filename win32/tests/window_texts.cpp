@@ -58,7 +58,7 @@ std::string Rectangle(const RECT& r) {
 }
 
 // The text through WM_GETTEXT, which the system carries across processes (edit boxes too).
-std::wstring WindowText(HWND window) {
+std::wstring TextThroughMessages(HWND window) {
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
         return L"";
@@ -114,7 +114,7 @@ void CommonFields(std::string& out, HWND window) {
     GetWindowRect(window, &r);
     Field(out, "hwnd", Handle(window));
     Field(out, "class", Json(ClassName(window)));
-    Field(out, "text", Json(WindowText(window)));
+    Field(out, "text", Json(TextThroughMessages(window)));
     Field(out, "rect", Rectangle(r));
     Field(out, "enabled", IsWindowEnabled(window) ? "true" : "false");
     Field(out, "style", std::to_string(GetWindowLongW(window, GWL_STYLE)));
