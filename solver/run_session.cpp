@@ -1,5 +1,6 @@
 #include "solver/run_session.h"
 
+#include <new>
 #include <optional>
 
 #include "numtext/errors.h"
@@ -23,6 +24,8 @@ RunOutcome RunSession::Run(const RunFunction& run, const numtext::NumberFormat& 
         run(*this, *this, format);
     } catch (const numtext::Exception& e) {
         error = e.Message();
+    } catch (const std::bad_alloc&) {
+        error = kOutOfMemoryMessage;
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,7 @@ TEST(RunSession, ErrorsOfTheRunEndItWithTheirMessageAndTheReportKept) {
         {[] { throw numtext::EOverflow(); }, "Floating point overflow."},
         {[] { throw std::length_error("report line too long"); }, "report line too long."},
         {[] { throw std::runtime_error("ends with a space "); }, "ends with a space "},
+        {[] { throw std::bad_alloc(); }, "Out of memory."},
     };
     for (const auto& [failure, shown] : cases) {
         const std::function<void()>& fail = failure;  // clang 14 captures no structured binding
