@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <new>
+
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
@@ -30,7 +32,11 @@ EMSCRIPTEN_KEEPALIVE int Button2Click() {
 
 // Goes on with the run with the page's answer to its prompt; returns a web::RunState.
 EMSCRIPTEN_KEEPALIVE int AnswerPrompt() {
-    return static_cast<int>(run.Answer(web::TakeAnswer(), format));
+    try {
+        return static_cast<int>(run.Answer(web::TakeAnswer(), format));
+    } catch (const std::bad_alloc&) {
+        return static_cast<int>(run.EndOutOfMemory());
+    }
 }
 
 // The number format for the browser's language, given its decimal separator setting.

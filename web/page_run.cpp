@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "solver/error_text.h"
 
 namespace {
 
@@ -35,14 +38,17 @@ EM_JS(void, PageRunFailed, (const char* message, std::size_t length),
       { Module.error = new TextDecoder().decode(HEAPU8.subarray(message, message + length)); });
 
 // The answer the page put in `Module.answer`, in memory from malloc, its length in *length;
-// *isBlock tells whether it is a block of answers pasted into the prompt.
+// *isBlock tells whether it is a block of answers pasted into the prompt. Null when malloc found
+// no memory for it.
 EM_JS(char*, TakePageAnswer, (std::size_t * length, bool* isBlock), {
     const bytes = new TextEncoder().encode(Module.answer.text);
+    const block = Module.answer.isBlock;
+    delete Module.answer;
     const text = _malloc(bytes.length + 1);
+    if (!text) return 0;
     HEAPU8.set(bytes, text);
     HEAPU32[length >> 2] = bytes.length;
-    HEAPU8[isBlock] = Module.answer.isBlock ? 1 : 0;
-    delete Module.answer;
+    HEAPU8[isBlock] = block ? 1 : 0;
     return text;
 });
 
@@ -127,11 +133,19 @@ RunState PageRun::RunAgain() {
     }
 }
 
+RunState PageRun::EndOutOfMemory() {
+    answers_ = {};
+    const std::string message = solver::DisplayedErrorText(solver::kOutOfMemoryMessage);
+    PageRunFailed(message.data(), message.size());
+    return RunState::kFailed;
+}
+
 solver::DialogAnswer TakeAnswer() {
     std::size_t length = 0;
     bool isBlock = false;
     const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &isBlock),
                                                            &std::free);
+    if (!text) throw std::bad_alloc();
     return {std::string(text.get(), length), isBlock};
 }
 

@@ -24,6 +24,9 @@ class PageRun {
     // The answer to the prompt the run stopped at, and the number format of this moment, which
     // the run's later steps follow.
     RunState Answer(solver::DialogAnswer answer, const numtext::NumberFormat& format);
+    // Ends the run for memory that ran out outside its passes (taking a long pasted block), as
+    // the run ends when it runs out inside them; the answers are let go.
+    RunState EndOutOfMemory();
 
     struct GivenAnswer {
         solver::DialogAnswer answer;
@@ -41,7 +44,8 @@ class PageRun {
     std::size_t shownBytes_ = 0;  // of the report's lines, by the run's earlier passes
 };
 
-// The answer the page has given to the prompt its run stopped at.
+// The answer the page has given to the prompt its run stopped at; std::bad_alloc when there is no
+// memory for it.
 solver::DialogAnswer TakeAnswer();
 
 }  // namespace web

@@ -36,12 +36,19 @@ function showModal(dialog, focusFirst) {
   });
 }
 
+// A key pressed while an input method composes text is the input method's: its Enter commits the
+// composition, its Esc drops it (a browser tells such a key by isComposing, or by key code 229).
+function isInputMethodKey(event) {
+  return event.isComposing || event.keyCode === 229;
+}
+
 // Enter and Esc act only without Shift, Ctrl or Alt. Enter on a button presses that button;
 // anywhere else in the dialog (the edit box, or the dialog itself after a click on its caption or
 // its text) it does what the default button does.
 function closeOnKeys(dialog, onEnter, onEscape) {
   dialog.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' && event.key !== 'Escape') return;
+    if (isInputMethodKey(event)) return;
     const pressesButton = event.key === 'Enter' && event.target instanceof HTMLButtonElement;
     if (!pressesButton || hasModifier(event)) event.preventDefault();
     if (hasModifier(event)) return;
@@ -200,6 +207,7 @@ function keepForOffline() {
 async function start() {
   ReportCaret.init();
   ReportHistory.init();
+  keepPastedLineBreaks();
   InputBoxDialog.init();
   ErrorBoxDialog.init();
   const core = await createLuCore(await coreOptions());

@@ -124,6 +124,7 @@ function openReportEnd() {
   const last = Memo1.lastChild;
   if (last && isEmptyLine(last)) {
     last.remove();
+    showLastPartAsBlocks();
     return true;
   }
   if (last && isWhollyShownBlock(last)) return false;
@@ -136,6 +137,18 @@ function openReportEnd() {
   return endsWithLineBreak;
 }
 
+// The report's last part rebuilt as blocks that show the same, unless it is in that form: a line
+// break that ends a text the user left before a block would be one line break more to assistive
+// technology than the report shows.
+function showLastPartAsBlocks() {
+  const last = Memo1.lastChild;
+  if (!last || isEmptyLine(last) || isWhollyShownBlock(last)) return;
+  const part = lastPart();
+  if (!part) return;
+  part[0].before(...nodesShowing(partText(part)));
+  for (const node of part) node.remove();
+}
+
 // The last block's text node, when the lines can go into it: it shows all it holds, and stays
 // short with them.
 function textToAppendTo(lines) {
@@ -144,9 +157,20 @@ function textToAppendTo(lines) {
   return last.firstChild.length + lines.length < kAppendedBlockLength ? last.firstChild : null;
 }
 
-// Appends the text as lines at the report's end, readied by openReportEnd.
+// Takes away the empty lines at the report's end; returns how many there were.
+function takeEmptyLinesAtEnd() {
+  let count = 0;
+  for (; Memo1.lastChild && isEmptyLine(Memo1.lastChild); ++count) Memo1.lastChild.remove();
+  return count;
+}
+
+// Appends the text as lines at the report's end, readied by openReportEnd. Empty lines left at
+// the end go into the text's first line as line breaks, so that no empty line is a block of its
+// own between two lines: a block's line break and its <br> would each be a line break to
+// assistive technology, one line more than the report shows.
 function appendAtReportEnd(text) {
   const [first, ...others] = nodesShowing(text);
+  if (!isEmptyLine(first)) first.firstChild.insertData(0, '\n'.repeat(takeEmptyLinesAtEnd()));
   const into = isEmptyLine(first) ? null : textToAppendTo(first.textContent);
   if (into) into.appendData('\n' + first.textContent);
   else Memo1.append(first);
@@ -306,6 +330,18 @@ const ReportHistory = {
     this.redoable = 0;
   },
 };
+
+// The browser's paste of a plain text that ends in two or more line breaks leaves out one of them
+// (a text area keeps all), and the next lines would start a line higher. Inserting the same text
+// as if typed keeps them all, as one edit the browser's undo takes back whole.
+function keepPastedLineBreaks() {
+  Memo1.addEventListener('paste', (event) => {
+    const pasted = event.clipboardData?.getData('text/plain').replace(/\r\n?/g, '\n') ?? '';
+    if (!pasted.endsWith('\n\n')) return;
+    event.preventDefault();
+    document.execCommand('insertText', false, pasted);
+  });
+}
 
 // Setting the selection, even to where it is, ends the browser's run of typing.
 function endTyping() {

@@ -6,14 +6,19 @@
 importScripts('lu-core-choice.js');  // luCoreWasmFile, the core's build this browser runs
 
 const kCache = 'lu-@LU_SITE_VERSION@';
-// What the page loads (of its icons the small one). The first visit has just fetched them: they
-// come from the browser's HTTP cache where it still holds them, so the first visit does not
-// download them twice.
+// What the page loads (of its icons the small one).
 const kFiles = ['./', 'lu.css', 'report.js', 'lu-core-choice.js', 'lu.js', 'lu-core.js', luCoreWasmFile,
                 'lu-32.png', 'lu.webmanifest'];
 
+// Every file is asked of the server, never taken as the browser's HTTP cache holds it: a copy held
+// from an earlier build could be kept in this build's cache. A file the HTTP cache holds unchanged
+// comes back as "not modified", without its bytes, so the first visit does not download it twice.
+function fromServer(request) {
+  return new Request(request, { cache: 'no-cache' });
+}
+
 self.addEventListener('install', (event) => {
-  const requests = kFiles.map((file) => new Request(file, { cache: 'force-cache' }));
+  const requests = kFiles.map((file) => fromServer(file));
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
@@ -30,7 +35,7 @@ self.addEventListener('activate', (event) => {
 async function respond(request) {
   const cache = await caches.open(kCache);
   try {
-    const response = await fetch(request);
+    const response = await fetch(fromServer(request));
     if (response.ok) await cache.put(request, response.clone());
     return response;
   } catch (error) {

@@ -14,17 +14,28 @@ const kTypes = {
 
 // A static file server for the folder on a local port, a free one unless given, counting the
 // bytes of the files it sends; closing it ends its open connections too, as a network gone would.
+// As common servers do, it dates each file by its modification time and answers a request for a
+// file not changed since the date the browser holds with 304, no bytes; it sends no Cache-Control,
+// so a browser may reuse a file it holds without asking, for a time that grows with the file's age.
 export async function serveFolder(folder, port = 0) {
   let bytesSent = 0;
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname;
     const file = path.join(folder, name === '/' ? 'index.html' : name);
-    fs.readFile(file, (error, data) => {
-      if (error) {
+    fs.stat(file, (statError, stats) => {
+      if (statError || !stats.isFile()) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
+      const modified = new Date(Math.floor(stats.mtimeMs / 1000) * 1000);
+      const held = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (held >= modified.getTime()) {
+        response.writeHead(304, { 'Last-Modified': modified.toUTCString() }).end();
+        return;
+      }
+      const data = fs.readFileSync(file);
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+                                'Last-Modified': modified.toUTCString() });
       response.end(data);
       bytesSent += data.length;
     });
@@ -57,7 +68,8 @@ export async function launchChromium(lang = 'en-US') {
 }
 
 // One tab with the page, ready for "Executar"; every request that leaves the page's host fails
-// the test. beforeLoad, when given, runs in the tab before any of the page's scripts.
+// the test, and errors the page did not catch are kept (errors). beforeLoad, when given, runs in
+// the tab before any of the page's scripts.
 export class LuPage {
   static async open(browser, url, entry = '', viewport = kDesignedViewport, beforeLoad = null) {
     const page = await browser.newPage();
@@ -67,6 +79,8 @@ export class LuPage {
     page.on('request', (request) => {
       if (!request.url().startsWith(url) && !request.url().startsWith('data:')) foreign.push(request.url());
     });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
     // Dialogs close and open again at once: the test counts their closings.
     // What the page's security policy refused is kept too.
     await page.evaluateOnNewDocument(() => {
@@ -77,7 +91,7 @@ export class LuPage {
     });
     await page.goto(url + entry);
     await page.waitForSelector('html[data-ready="true"]');
-    return Object.assign(new LuPage(), { page, foreign });
+    return Object.assign(new LuPage(), { page, foreign, errors });
   }
 
   // Changes the browser's language as its settings would, and announces the change.
@@ -89,6 +103,14 @@ export class LuPage {
   }
 
   report() { return this.page.evaluate(() => window.luReportText()); }
+
+  // The report's value as the browser gives it to assistive technology.
+  async accessibleValue() {
+    const session = await this.page.createCDPSession();
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    await session.detach();
+    return nodes.find((node) => node.role?.value === 'textbox' && node.name?.value === 'Relatorio')?.value?.value;
+  }
   // True when the report area, at the next frame, shows its end.
   viewAtEnd() {
     return this.page.evaluate(async () => {
@@ -140,13 +162,24 @@ export class LuPage {
     for (const text of texts) await this.answer(text);
   }
 
-  // Puts the text on the clipboard and pastes it into the open prompt with the keys (Ctrl+V, or
-  // Shift+Insert), as a person pastes; the clipboard is granted to the page.
-  async paste(text, keys = ['Control', 'v']) {
-    await this.prompt();
+  // Puts the text on the clipboard, granted to the page. A long text can be given as pieces, each
+  // [text, times], joined in the page: megabytes sent to the browser would take seconds.
+  async putOnClipboard(text) {
     const origin = new URL(this.page.url()).origin;
     await this.page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-sanitized-write']);
-    await this.page.evaluate((text) => navigator.clipboard.writeText(text), text);
+    const pieces = typeof text === 'string' ? [[text, 1]] : text;
+    await this.page.evaluate((pieces) => navigator.clipboard.writeText(
+      pieces.map(([piece, times]) => piece.repeat(times)).join('')), pieces);
+  }
+
+  // The text on the clipboard.
+  clipboard() { return this.page.evaluate(() => navigator.clipboard.readText()); }
+
+  // Puts the text (as putOnClipboard takes it) on the clipboard and pastes it into the open prompt
+  // with the keys (Ctrl+V, or Shift+Insert), as a person pastes.
+  async paste(text, keys = ['Control', 'v']) {
+    await this.prompt();
+    await this.putOnClipboard(text);
     const [modifier, key] = keys;
     await this.page.keyboard.down(modifier);
     await this.page.keyboard.press(key);
@@ -165,10 +198,15 @@ export class LuPage {
   }
 
   // Presses each step's keys in turn: a key ('Enter'), a chord ('Shift+ArrowUp'), either repeated
-  // ('ArrowUp*3'); a step { text } types the text.
+  // ('ArrowUp*3'); a step { text } types the text, a step { paste } pastes it with Ctrl+V.
   async keys(steps) {
     const { keyboard } = this.page;
     for (const step of steps) {
+      if (step.paste !== undefined) {
+        await this.putOnClipboard(step.paste);
+        await this.keys(['Control+v']);
+        continue;
+      }
       if (typeof step !== 'string') {
         await keyboard.type(step.text);
         continue;

@@ -292,7 +292,13 @@ describe('the report as a text area', () => {
     ['a text and Enter twice', [{ text: 'nota' }, 'Enter', 'Enter'], 'nota\n\n'],
     ['Enter alone', ['Enter'], '\n'],
     ['a text and Enter, then back to the end of the text', [{ text: 'nota' }, 'Enter', 'Backspace'], 'nota'],
+    ['a pasted text that ends in a line break', [{ paste: 'nota\n' }], 'nota\n'],
+    ['a pasted text that ends in two line breaks', [{ paste: 'nota\n\n' }], 'nota\n\n'],
+    ['a pasted text that ends in three CR LF', [{ paste: 'a\r\nnota\r\n\r\n\r\n' }], 'a\nnota\n\n\n'],
   ];
+  // What the browser gives assistive technology is the report's text, and for an empty last line
+  // (where the caret is) one line break more.
+  const accessibleValueOf = (report) => (report.endsWith('\n') ? `${report}\n` : report);
   for (const [name, steps, typed] of typedBeforeRuns) {
     test(`a run after ${name}, then typing on`, async () => {
       const lu = await freshPage();
@@ -302,6 +308,7 @@ describe('the report as a text area', () => {
       const lines = consoleRun(luConsole, ['1', '4', '2']).report;
       const expected = typed === '' || typed.endsWith('\n') ? typed + lines : `${typed}\n${lines.slice(0, -1)}`;
       assert.equal(report, expected);
+      assert.equal(await lu.accessibleValue(), accessibleValueOf(expected));
       assert.equal(await lu.focusedId(), 'Button2');
       await lu.keys(['Shift+Tab*2', { text: 'fim' }]);
       assert.equal(await lu.focusedId(), 'Memo1');
@@ -581,9 +588,13 @@ describe('the report out', () => {
 describe('offline', () => {
   // The page served from a copy of the site on a port of its own, so that the test can take the
   // server away and rebuild the files.
-  test('after one visit it loads and runs with no server; a new build shows at the next visit', async () => {
+  // The files of the first build are a month old, so that the browser's HTTP cache may hand them
+  // out unasked for days: a new build must still show, and be what is kept for offline use.
+  test('after one visit it loads and runs with no server; a new build shows at the next visit and offline', async () => {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'lu-site-'));
     fs.cpSync(site, copy, { recursive: true });
+    const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+    for (const file of fs.readdirSync(copy)) fs.utimesSync(path.join(copy, file), monthAgo, monthAgo);
     let copyServer = await serveFolder(copy);
     const { port } = copyServer;
     try {
@@ -606,16 +617,22 @@ describe('offline', () => {
       fs.appendFileSync(path.join(copy, 'lu.css'), '#Memo1 { outline-color: rgb(1, 2, 3); }\n');
       const worker = path.join(copy, 'sw.js');
       fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(firstCache, `${firstCache}-next`));
+      // The next visits, in new tabs (a reload may take the tab's own copies of its files).
       copyServer = await serveFolder(copy, port);
-      await lu.page.reload();
-      await lu.page.waitForSelector('html[data-ready="true"]');
-      assert.equal(await lu.page.$eval('#Memo1', (m) => getComputedStyle(m).outlineColor), 'rgb(1, 2, 3)');
-      await lu.page.waitForFunction(async (next) => {
+      await lu.page.close();
+      const next = await LuPage.open(browser, copyServer.url);
+      const outlineColor = (lu) => lu.page.$eval('#Memo1', (m) => getComputedStyle(m).outlineColor);
+      assert.equal(await outlineColor(next), 'rgb(1, 2, 3)');
+      await next.page.waitForFunction(async (next) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] === next;
       }, {}, `${firstCache}-next`);
-      assert.deepEqual(lu.foreign, []);
-      await lu.page.close();
+      copyServer.close();
+      await next.page.close();
+      const offlineNext = await LuPage.open(browser, copyServer.url);
+      assert.equal(await outlineColor(offlineNext), 'rgb(1, 2, 3)', 'the new build offline');
+      assert.deepEqual([...lu.foreign, ...next.foreign, ...offlineNext.foreign], []);
+      await offlineNext.page.close();
     } finally {
       copyServer.close();
       fs.rmSync(copy, { recursive: true, force: true });
@@ -697,6 +714,50 @@ describe('a block of answers pasted into a prompt', () => {
     await lu.page.close();
   });
 
+  // As many cells as the native windows take: 1,100,000 cells of nine bytes, 10 MB in one paste.
+  test('10 MB of 1,100,000 cells pasted at once: the run as lu-console --cells reads them', async (t) => {
+    const lu = await freshPage();
+    const pieces = [['1\n', 1], ['7.0000000 ', 1100000]];
+    const block = pieces.map(([piece, times]) => piece.repeat(times)).join('');
+    await lu.clickExecutar();
+    await lu.prompt();
+    await lu.putOnClipboard(pieces);
+    const started = performance.now();
+    await lu.keys(['Control+v']);
+    await lu.waitForRunEnd();
+    t.diagnostic(`1,100,000 cells (${block.length} bytes): ${Math.round(performance.now() - started)} ms from the paste to the run's end`);
+    const expected = consoleCellsRun(luConsole, block);
+    assert.equal(expected.error, null);
+    assert.equal(await lu.report(), expected.report);
+    assert.deepEqual(lu.errors, []);
+    await lu.page.close();
+  });
+
+  // A browser that gives the page no more memory than it starts with (a growth refused, as when
+  // the system has none left): the run ends with the error box, the report keeps its lines, and
+  // the page runs on. The cells outgrow the memory in the run; the 12 MB text, before it.
+  const refuseMoreMemory = () => {
+    WebAssembly.Memory.prototype.grow = () => {
+      throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+    };
+  };
+  for (const [name, block] of [['400,000 cells', [['1\n', 1], ['7 ', 400000]]],
+                               ['a 12 MB block', [['1\n', 1], ['7', 12 * 1024 * 1024], ['\n', 1]]]]) {
+    test(`${name} with no memory to grow into: the error box, the report kept`, async () => {
+      const lu = await LuPage.open(browser, server.url, '', undefined, refuseMoreMemory);
+      await lu.clickExecutar();
+      await lu.pasteToClose(block);
+      assert.equal((await lu.errorBox()).text, 'Out of memory.');
+      await lu.pressToClose('Enter');
+      await lu.waitForRunEnd();
+      assert.equal(await lu.report(), `${kHeading}\n${kOrderLine}\n`);
+      const { report } = await lu.runAnsweredInPage(['1', '5', '10']);
+      assert.equal(report, `${kHeading}\n${kOrderLine}\n${consoleRun(luConsole, ['1', '5', '10']).report}`);
+      assert.deepEqual(lu.errors, []);
+      await lu.page.close();
+    });
+  }
+
   test('a paste without a line break or a tab is text in the box, cut at 255', async () => {
     const lu = await freshPage();
     await lu.clickExecutar();
@@ -746,6 +807,29 @@ describe('the prompt dialog', () => {
     assert.equal(await lu.focusedId(), 'Memo1');
     await lu.page.close();
   });
+
+  // An input method composing 'ã' in the edit box: the Enter that commits it, sent while the
+  // composition is open (with the key code of the key itself, or the 229 of a key the input
+  // method took), is the input method's; the next Enter confirms the prompt.
+  for (const keyCode of [13, 229]) {
+    test(`Enter that commits a composition (key code ${keyCode}) leaves the prompt open`, async () => {
+      const lu = await freshPage();
+      await lu.clickExecutar();
+      await lu.answer('1');
+      await lu.prompt();
+      const session = await lu.page.createCDPSession();
+      for (const text of ['a', 'ã']) await session.send('Input.imeSetComposition', { text, selectionStart: 1, selectionEnd: 1 });
+      const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+      await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...enter });
+      await session.send('Input.insertText', { text: 'ã' });
+      await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+      assert.deepEqual(await lu.page.$eval('#InputBox', (d) => [d.open, d.querySelector('input').value]), [true, 'ã']);
+      await lu.pressToClose('Enter');
+      assert.equal((await lu.errorBox()).text, consoleRun(luConsole, ['1', 'ã']).error);
+      await lu.pressToClose('Enter');
+      await lu.page.close();
+    });
+  }
 
   test('Enter after a click on a caption or a message confirms the prompt and closes the error box', async () => {
     const clicks = [['#InputBoxCaption', '#ErrorBoxText'], ['#InputBox .buttons', '#ErrorBoxCaption']];
