@@ -25,7 +25,7 @@ more_packages=(
   appstream desktop-file-utils dpkg-dev binutils valgrind groff-base lintian
   g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis
   g++-aarch64-linux-gnu qemu-user
-  emscripten nodejs chromium
+  emscripten nodejs chromium poppler-utils
 )
 
 mode=install set=full

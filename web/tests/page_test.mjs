@@ -1,6 +1,7 @@
 // The page in a real headless chromium, operated from outside. LU_SITE names the built page's
 // folder and LU_CONSOLE the native lu-console, the reference for whole reports.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -559,6 +560,26 @@ describe('the report out', () => {
       assert.equal(await lu.page.evaluate(() => navigator.clipboard.readText()), report, 'the browser copies it as it is');
     } finally {
       fs.rmSync(downloads, { recursive: true, force: true });
+      await lu.page.close();
+    }
+  });
+
+  // Printed to a PDF file by the browser, read back by pdftotext: the report's lines, every one
+  // of a report of several pages, and nothing else. The PDF's text keeps no spaces at a line's
+  // ends and no line that holds only spaces, so those are compared without them.
+  test('printed: the whole report and nothing else', async () => {
+    const lu = await freshPage();
+    await lu.page.keyboard.type('nota: à ç ã\n');
+    const { report } = await lu.runAnsweredInPage(generatedAnswers(10, 17));
+    const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'lu-print-')), 'relatorio.pdf');
+    try {
+      await lu.page.pdf({ path: pdf, format: 'A4' });
+      const printed = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
+      const lines = (text) => text.split(/[\n\f]/).map((line) => line.trim()).filter((line) => line !== '');
+      assert.deepEqual(lines(printed), lines(report));
+      assert.ok(printed.split('\f').length > 3, 'the report takes several pages');
+    } finally {
+      fs.rmSync(path.dirname(pdf), { recursive: true, force: true });
       await lu.page.close();
     }
   });
