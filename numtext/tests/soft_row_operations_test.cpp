@@ -17,6 +17,7 @@
 #include "numtext/product_sum_by_doubles.h"
 #include "numtext/row_operations.h"
 #include "numtext/soft_product_sum.h"
+#include "numtext/tests/x87_reference.h"
 
 namespace numtext {
 namespace {
@@ -31,11 +32,6 @@ double FromBits(std::uint64_t bits) {
     double x;
     std::memcpy(&x, &bits, sizeof x);
     return x;
-}
-
-// r + a · b on the x87 unit: the product and the sum rounded to 64 bits, the sum to double.
-double X87Step(double r, double a, double b) {
-    return static_cast<double>(static_cast<long double>(r) + static_cast<long double>(a) * b);
 }
 
 class Doubles {
@@ -154,11 +150,6 @@ TEST(SoftRowOperations, StepByDoublesMatchesTheX87UnitWhereItDecides) {
 #endif
     }
     EXPECT_GT(decided, steps / 4);  // the usual step
-}
-
-// a / b on the x87 unit: the quotient rounded to 64 bits, then to double.
-double X87Quotient(double a, double b) {
-    return static_cast<double>(static_cast<long double>(a) / b);
 }
 
 // Quotients by doubles where they decide, and StoreQuotient everywhere, against the x87 unit, on
