@@ -91,10 +91,17 @@ Lines WorkedRightHandSide() {
     return {std::find(kWorkedReport.begin(), kWorkedReport.end(), kAskB), kWorkedReport.end()};
 }
 
-TEST_F(SolveRunTest, WorkedSystemGivesTheGoldenReport) {
-    const auto outcome = RunWith(kWorkedAnswers, kFullStop);
-    EXPECT_EQ(outcome.error, "");
-    EXPECT_THAT(outcome.report, ::testing::ElementsAreArray(kWorkedReport));
+TEST_F(SolveRunTest, GoldenRunsGiveTheirGoldenReports) {
+    const auto names = golden::RunNames();
+    EXPECT_THAT(names, ::testing::Contains("worked-3x3"));
+    for (const auto& name : names) {
+        const numtext::NumberFormat format(golden::SeparatorOf(name));
+        const auto outcome = RunWith(golden::ReadLines(name + ".answers"), format);
+        EXPECT_EQ(outcome.error, "") << name;
+        EXPECT_THAT(outcome.report,
+                    ::testing::ElementsAreArray(golden::ReadLines(name + ".report")))
+            << name;
+    }
 }
 
 TEST_F(SolveRunTest, PromptsCarryTheirCaptionsAndTexts) {
