@@ -16,8 +16,8 @@
 #include "bench/system_fixture.h"
 #include "numtext/float_text.h"
 #include "numtext/fpu_control.h"
-#include "solver/dialogs.h"
 #include "solver/factorization.h"
+#include "solver/run_interfaces.h"
 #include "solver/solve_run.h"
 #include "solver/substitution.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "numtext/float_text.h"
-#include "solver/dialogs.h"
 #include "solver/factorization.h"
+#include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
 namespace bench {

@@ -12,7 +12,7 @@
 #include "qt/error_box.h"
 #include "qt/input_box.h"
 #include "qt/unit1.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 #include "solver/solve_run.h"
 
 namespace {
@@ -51,8 +51,8 @@ const std::string& Block() {
     return block;
 }
 
-solver::DialogAnswer PasteTheBlockAtTheOrderPrompt(QWidget*, std::string_view caption,
-                                                   std::string_view, std::string_view) {
+shell::DialogAnswer PasteTheBlockAtTheOrderPrompt(QWidget*, std::string_view caption,
+                                                  std::string_view, std::string_view) {
     if (caption == " Forneca o numero de equacoes , tal que 0 < n < 51 ") return {Block(), true};
     return {""};
 }
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
             solver::RunSolve(workspace, answers, report, format);
         },
         InputBox, ShowErrorBox);
-    TForm1 pasting(solver::SolveRunOn(workspace), PasteTheBlockAtTheOrderPrompt, ShowErrorBox);
+    TForm1 pasting(shell::SolveRunOn(workspace), PasteTheBlockAtTheOrderPrompt, ShowErrorBox);
     form1 = &form;
     pastingForm1 = &pasting;
     form.show();

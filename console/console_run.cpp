@@ -8,7 +8,7 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 namespace console {
 namespace {
@@ -22,15 +22,15 @@ constexpr std::string_view kVersion =
 
 // The run's window on streams: the report to standard output, each prompt answered by the next
 // line (or cell) of standard input.
-class StreamWindow : public solver::RunWindow {
+class StreamWindow : public shell::RunWindow {
   public:
     StreamWindow(LineReader& in, BufferedWriter& out, ByteSink& err, bool interactive, bool cells)
         : in_(in), out_(out), err_(err), interactive_(interactive), cells_(cells) {}
 
     void ShowLines(std::string_view lines) override { out_.Append(lines); }
 
-    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                    std::string_view defaultText) override {
+    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                   std::string_view defaultText) override {
         if (interactive_) ShowPromptText(caption, prompt);
         std::string answer;
         const bool read = cells_ ? in_.ReadCell(answer) : in_.ReadLine(answer);
@@ -63,9 +63,9 @@ int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, S
                                                          : DecimalSeparatorFromLocale());
     LineReader in(streams.in);
     StreamWindow window(in, out, streams.err, streams.interactive, options.cells);
-    solver::RunOutcome outcome;
+    shell::RunOutcome outcome;
     try {
-        outcome = solver::RunSession(window).Run(solver::SolveRunOn(workspace), format);
+        outcome = shell::RunSession(window).Run(shell::SolveRunOn(workspace), format);
     } catch (const StreamFailure&) {
         out.Flush();  // the lines before a failed read are kept; a failed write wrote nothing more
         throw;

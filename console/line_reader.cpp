@@ -4,14 +4,14 @@
 #include <span>
 #include <string_view>
 
-#include "solver/answers.h"
+#include "shell/answers.h"
 
 namespace console {
 namespace {
 
 // Enough bytes of a line for any cut: 255 units take at most 765 bytes; the two bytes after
 // them tell whether the line goes on and whether a carriage return ends it.
-constexpr std::size_t kKeptBytes = 3 * solver::kMaxAnswerLength + 2;
+constexpr std::size_t kKeptBytes = 3 * shell::kMaxAnswerLength + 2;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -39,7 +39,7 @@ bool LineReader::ReadLine(std::string& line) {
         }
     }
     if (!line.empty() && line.back() == '\r' && line.size() < kKeptBytes) line.pop_back();
-    line = solver::CutToAnswerLength(std::move(line));
+    line = shell::CutToAnswerLength(std::move(line));
     return true;
 }
 
@@ -53,15 +53,15 @@ bool LineReader::ReadCell(std::string& cell) {
         const char* piece = buffer_.data() + next_;
         const char* const pieceEnd = buffer_.data() + end_;
         if (cell.empty()) {
-            while (piece != pieceEnd && solver::IsCellSeparator(*piece)) ++piece;
+            while (piece != pieceEnd && shell::IsCellSeparator(*piece)) ++piece;
         }
         const char* cellEnd = piece;
-        while (cellEnd != pieceEnd && !solver::IsCellSeparator(*cellEnd)) ++cellEnd;
+        while (cellEnd != pieceEnd && !shell::IsCellSeparator(*cellEnd)) ++cellEnd;
         Keep(cell, piece, static_cast<std::size_t>(cellEnd - piece));
         next_ = static_cast<std::size_t>(cellEnd - buffer_.data());
         if (cellEnd != pieceEnd) break;  // the separator after the cell
     }
-    cell = solver::CutToAnswerLength(std::move(cell));
+    cell = shell::CutToAnswerLength(std::move(cell));
     return true;
 }
 

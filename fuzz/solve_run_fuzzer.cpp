@@ -12,7 +12,7 @@
 
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 #include "solver/solve_run.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "solver/answers.h"
+#include "shell/answers.h"
 
 bool AnswerEdit::PasteBlockFrom(QClipboard::Mode mode) {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!solver::IsAnswerBlock(text.toStdString())) return false;
+    if (!shell::IsAnswerBlock(text.toStdString())) return false;
     emit blockPasted(text);
     return true;
 }

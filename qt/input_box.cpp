@@ -12,8 +12,8 @@
 #include "qt/enter_keys.h"
 #include "qt/layout_rect.h"
 #include "qt/program_font.h"
-#include "solver/answers.h"
-#include "solver/window_layout.h"
+#include "shell/answers.h"
+#include "shell/window_layout.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     // Named by its prompt for assistive technology, or by the caption where the prompt is empty.
     const QString promptText = WithoutAccessKeyMarks(prompt);
     Edit->setAccessibleName(promptText.isEmpty() ? caption : promptText);
-    Edit->setMaxLength(static_cast<int>(solver::kMaxAnswerLength));
+    Edit->setMaxLength(static_cast<int>(shell::kMaxAnswerLength));
     connect(Edit, &AnswerEdit::blockPasted, this, &TInputBoxDialog::AcceptBlock);
     Edit->selectAll();
     OkButton->setDefault(true);
@@ -77,15 +77,15 @@ void TInputBoxDialog::AcceptBlock(const QString& block) {
 
 void TInputBoxDialog::LayOut() {
     const QFontMetrics metrics(font());
-    const solver::layout::DialogUnits units(
+    const shell::layout::DialogUnits units(
         metrics.horizontalAdvance(
             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
         metrics.height());
     const QRect promptBounds =
-        metrics.boundingRect(QRect(0, 0, solver::layout::PromptWidth(units), 0),
+        metrics.boundingRect(QRect(0, 0, shell::layout::PromptWidth(units), 0),
                              Qt::TextWordWrap | Qt::TextShowMnemonic, Prompt->text());
-    const solver::layout::InputBoxLayout place =
-        solver::layout::InputBoxLayoutFor(units, {promptBounds.width(), promptBounds.height()});
+    const shell::layout::InputBoxLayout place =
+        shell::layout::InputBoxLayoutFor(units, {promptBounds.width(), promptBounds.height()});
     Prompt->setGeometry(ToQRect(place.prompt));
     Edit->setGeometry(ToQRect(place.edit));
     OkButton->setGeometry(ToQRect(place.ok));
@@ -103,8 +103,8 @@ void TInputBoxDialog::PlaceOnOwnersScreen(QWidget* owner) {
     move(std::max(x, desktopOrigin.x()), std::max(y, desktopOrigin.y()));
 }
 
-solver::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
-                              std::string_view defaultText) {
+shell::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
+                             std::string_view defaultText) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     TInputBoxDialog dialog(owner, ToQString(caption), ToQString(prompt), ToQString(defaultText));
     const bool confirmed = dialog.exec() == QDialog::Accepted;

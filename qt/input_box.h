@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 class AnswerEdit;
 class QLabel;
@@ -40,5 +40,5 @@ class TInputBoxDialog : public QDialog {
 
 // Shows the dialog modally; the text as typed after "OK" or Enter, defaultText after "Cancel",
 // Esc or closing, or the block of answers pasted into it.
-solver::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
-                              std::string_view defaultText);
+shell::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
+                             std::string_view defaultText);

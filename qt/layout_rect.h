@@ -3,8 +3,8 @@
 
 #include <QRect>
 
-#include "solver/window_layout.h"
+#include "shell/window_layout.h"
 
-inline QRect ToQRect(const solver::layout::Rect& rect) {
+inline QRect ToQRect(const shell::layout::Rect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }

@@ -6,7 +6,7 @@
 #include "numtext/fpu_control.h"
 #include "qt/error_box.h"
 #include "qt/input_box.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QIcon ProgramIcon() {
 
 std::unique_ptr<TForm1> CreateMainWindow() {
     QApplication::setWindowIcon(ProgramIcon());
-    return std::make_unique<TForm1>(solver::SolveRunOn(workspace), InputBox, ShowErrorBox);
+    return std::make_unique<TForm1>(shell::SolveRunOn(workspace), InputBox, ShowErrorBox);
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {

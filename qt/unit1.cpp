@@ -11,19 +11,19 @@
 #include "qt/enter_keys.h"
 #include "qt/layout_rect.h"
 #include "qt/program_font.h"
-#include "solver/appended_text.h"
-#include "solver/window_layout.h"
+#include "shell/appended_text.h"
+#include "shell/window_layout.h"
 
 namespace {
 
 // The run's window: the report area and the prompt dialog owned by the main window.
-class FormRunWindow : public solver::RunWindow {
+class FormRunWindow : public shell::RunWindow {
   public:
     FormRunWindow(TForm1& form, const TForm1::PromptFunction& prompt)
         : form_(form), prompt_(prompt) {}
     void ShowLines(std::string_view lines) override { form_.AddLines(lines); }
-    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                    std::string_view defaultText) override {
+    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                   std::string_view defaultText) override {
         return prompt_(&form_, caption, prompt, defaultText);
     }
 
@@ -45,7 +45,7 @@ numtext::NumberFormat NumberFormatFromLocale() {
         numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString()));
 }
 
-TForm1::TForm1(solver::RunFunction run, PromptFunction prompt, ErrorDisplay showError)
+TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError)
     : Memo1(new QPlainTextEdit(this)),
       Button1(new QPushButton(QStringLiteral("Limpar"), this)),
       Button2(new QPushButton(QStringLiteral("Executar"), this)),
@@ -75,8 +75,8 @@ TForm1::TForm1(solver::RunFunction run, PromptFunction prompt, ErrorDisplay show
 
 // The designed places scaled by the font's line height; the client size follows them.
 void TForm1::LayOut() {
-    const solver::layout::MainWindowLayout place =
-        solver::layout::MainWindowLayoutFor(fontMetrics().height());
+    const shell::layout::MainWindowLayout place =
+        shell::layout::MainWindowLayoutFor(fontMetrics().height());
     Memo1->setGeometry(ToQRect(place.memo1));
     Button1->setGeometry(ToQRect(place.button1));
     Button2->setGeometry(ToQRect(place.button2));
@@ -90,7 +90,7 @@ void TForm1::AddLines(std::string_view lines) {
     QTextDocument* document = Memo1->document();
     // An empty last block means the text is empty or ends with a line break.
     const bool endsWithLineBreak = document->lastBlock().length() == 1;
-    const std::string appended = solver::AppendedText(endsWithLineBreak, lines);
+    const std::string appended = shell::AppendedText(endsWithLineBreak, lines);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     // The program's lines are no edit of the user's to take back: only "Limpar" removes them.
@@ -106,7 +106,7 @@ void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 
 void TForm1::Button2Click() {
     FormRunWindow window(*this, prompt_);
-    const solver::RunOutcome outcome = solver::RunSession(window).Run(run_, format_);
+    const shell::RunOutcome outcome = shell::RunSession(window).Run(run_, format_);
     if (!outcome.completed) showError_(this, outcome.errorText);
 }
 

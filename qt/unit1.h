@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "numtext/number_format.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -18,13 +18,13 @@ class TForm1 : public QWidget {
     // Shows a prompt dialog owned by owner; returns the text as typed, defaultText when
     // cancelled, or a block pasted into it.
     using PromptFunction =
-        std::function<solver::DialogAnswer(QWidget* owner, std::string_view caption,
-                                           std::string_view prompt, std::string_view defaultText)>;
+        std::function<shell::DialogAnswer(QWidget* owner, std::string_view caption,
+                                          std::string_view prompt, std::string_view defaultText)>;
     // Shows the text of an error that ended a run; returns when the user has closed it.
     using ErrorDisplay = std::function<void(QWidget* owner, const std::string& text)>;
 
     // "Executar" starts run, in the number format of the user's locale.
-    TForm1(solver::RunFunction run, PromptFunction prompt, ErrorDisplay showError);
+    TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError);
 
     // Appends text as a line of its own at the end of Memo1, with the caret after it.
     void AddLine(std::string_view text);
@@ -48,7 +48,7 @@ class TForm1 : public QWidget {
   private:
     void LayOut();
 
-    solver::RunFunction run_;
+    shell::RunFunction run_;
     PromptFunction prompt_;
     ErrorDisplay showError_;
     numtext::NumberFormat format_;

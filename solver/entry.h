@@ -2,7 +2,7 @@
 // The order prompt, the matrix entry and the listing of the matrix as entered.
 
 #include "numtext/number_format.h"
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
 namespace solver {

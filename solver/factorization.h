@@ -3,7 +3,7 @@
 
 #include "numtext/extended.h"
 #include "numtext/number_format.h"
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
 namespace solver {

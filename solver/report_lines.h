@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "solver/dialogs.h"
 #include "solver/line_builder.h"
+#include "solver/run_interfaces.h"
 
 namespace solver {
 

@@ -2,7 +2,7 @@
 // The solve run started by "Executar": entry, factorisation, verdict, right-hand sides, roots.
 
 #include "numtext/number_format.h"
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
 namespace solver {

@@ -2,7 +2,7 @@
 // The right-hand side, its reordering, the two substitutions and the roots.
 
 #include "numtext/number_format.h"
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
 namespace solver {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "solver/error_text.h"
+#include "shell/error_text.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ struct AwaitingAnswer {
 
 // The page's window for one pass of a run: the answers so far, each with the number format it
 // was given in, then AwaitingAnswer; only lines that no earlier pass showed reach the page.
-class ReplayWindow : public solver::RunWindow {
+class ReplayWindow : public shell::RunWindow {
   public:
     ReplayWindow(const std::vector<web::PageRun::GivenAnswer>& answers,
                  numtext::NumberFormat& format, std::size_t& shownBytes)
@@ -78,8 +78,8 @@ class ReplayWindow : public solver::RunWindow {
         writtenBytes_ = end;
     }
 
-    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                    std::string_view defaultText) override {
+    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                   std::string_view defaultText) override {
         if (next_ == answers_.size()) {
             throw AwaitingAnswer{std::string(caption), std::string(prompt),
                                  std::string(defaultText)};
@@ -110,7 +110,7 @@ RunState PageRun::Start(solver::SolverWorkspace& workspace, const numtext::Numbe
     return RunAgain();
 }
 
-RunState PageRun::Answer(solver::DialogAnswer answer, const numtext::NumberFormat& format) {
+RunState PageRun::Answer(shell::DialogAnswer answer, const numtext::NumberFormat& format) {
     answers_.push_back({std::move(answer), format});
     *workspace_ = started_;
     return RunAgain();
@@ -120,8 +120,8 @@ RunState PageRun::RunAgain() {
     format_ = startFormat_;
     ReplayWindow window(answers_, format_, shownBytes_);
     try {
-        const solver::RunOutcome outcome =
-            solver::RunSession(window).Run(solver::SolveRunOn(*workspace_), format_);
+        const shell::RunOutcome outcome =
+            shell::RunSession(window).Run(shell::SolveRunOn(*workspace_), format_);
         if (outcome.completed) return RunState::kFinished;
         PageRunFailed(outcome.errorText.data(), outcome.errorText.size());
         return RunState::kFailed;
@@ -135,12 +135,12 @@ RunState PageRun::RunAgain() {
 
 RunState PageRun::EndOutOfMemory() {
     answers_ = {};
-    const std::string message = solver::DisplayedErrorText(solver::kOutOfMemoryMessage);
+    const std::string message = shell::DisplayedErrorText(shell::kOutOfMemoryMessage);
     PageRunFailed(message.data(), message.size());
     return RunState::kFailed;
 }
 
-solver::DialogAnswer TakeAnswer() {
+shell::DialogAnswer TakeAnswer() {
     std::size_t length = 0;
     bool isBlock = false;
     const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &isBlock),

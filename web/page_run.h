@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "numtext/number_format.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 #include "solver/workspace.h"
 
 namespace web {
@@ -23,13 +23,13 @@ class PageRun {
     RunState Start(solver::SolverWorkspace& workspace, const numtext::NumberFormat& format);
     // The answer to the prompt the run stopped at, and the number format of this moment, which
     // the run's later steps follow.
-    RunState Answer(solver::DialogAnswer answer, const numtext::NumberFormat& format);
+    RunState Answer(shell::DialogAnswer answer, const numtext::NumberFormat& format);
     // Ends the run for memory that ran out outside its passes (taking a long pasted block), as
     // the run ends when it runs out inside them; the answers are let go.
     RunState EndOutOfMemory();
 
     struct GivenAnswer {
-        solver::DialogAnswer answer;
+        shell::DialogAnswer answer;
         numtext::NumberFormat format;
     };
 
@@ -46,6 +46,6 @@ class PageRun {
 
 // The answer the page has given to the prompt its run stopped at; std::bad_alloc when there is no
 // memory for it.
-solver::DialogAnswer TakeAnswer();
+shell::DialogAnswer TakeAnswer();
 
 }  // namespace web

@@ -1,6 +1,6 @@
 #pragma once
 // The prompt dialog's edit box takes every paste itself (Ctrl+V and the context menu's Paste,
-// each a WM_PASTE, and Shift+Insert). A block of answers (see solver::IsAnswerBlock) does not go
+// each a WM_PASTE, and Shift+Insert). A block of answers (see shell::IsAnswerBlock) does not go
 // into the box: it goes to the dialog. Any other text goes in as far as the box's limit leaves
 // room, never up to half a surrogate pair.
 

@@ -4,6 +4,6 @@
 #include <string>
 #include <string_view>
 
-// The text to append for lines, each ended by '\n' (see solver::AppendedText), as UTF-16 with
+// The text to append for lines, each ended by '\n' (see shell::AppendedText), as UTF-16 with
 // the control's CR LF line breaks.
 std::wstring AppendedLines(bool textEndsWithLineBreak, std::string_view lines);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/answers.h"
-#include "solver/window_layout.h"
+#include "shell/answers.h"
+#include "shell/window_layout.h"
 #include "win32/answer_edit.h"
 #include "win32/wide_text.h"
 
@@ -77,11 +77,11 @@ class DialogTemplate {
 
 short Units(int units) { return static_cast<short>(units); }
 
-// The places in units from solver::layout; the heights and the rows are set in pixels later. The
+// The places in units from shell::layout; the heights and the rows are set in pixels later. The
 // edit box's accessible name is the text of the label before it: a hidden one with the prompt,
 // or the caption where the prompt is empty.
 DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view prompt) {
-    using namespace solver::layout;
+    using namespace shell::layout;
     const short margin = Units(kMarginUnits), promptWidth = Units(kPromptWidthUnits);
     const short buttonWidth = Units(kButtonWidthUnits), buttonHeight = Units(kButtonHeightUnits);
     DialogTemplate dialog(caption, 5, Units(kDialogWidthUnits), 64);
@@ -108,12 +108,12 @@ struct InputBoxState {
     bool closed = false;
 };
 
-void MoveControl(HWND dialog, int id, const solver::layout::Rect& place) {
+void MoveControl(HWND dialog, int id, const shell::layout::Rect& place) {
     MoveWindow(GetDlgItem(dialog, id), place.left, place.top, place.width, place.height, FALSE);
 }
 
 // The prompt's size as drawn: wrapped at word boundaries within its widest, "&" as access key.
-solver::layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int widest) {
+shell::layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int widest) {
     if (prompt.empty()) return {0, 0};
     RECT bounds{0, 0, widest, 0};
     DrawTextW(dc, prompt.c_str(), static_cast<int>(prompt.size()), &bounds,
@@ -121,7 +121,7 @@ solver::layout::Size PromptTextSize(HDC dc, const std::wstring& prompt, int wide
     return {static_cast<int>(bounds.right), static_cast<int>(bounds.bottom)};
 }
 
-solver::layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& prompt) {
+shell::layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& prompt) {
     constexpr std::wstring_view kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     HDC dc = GetDC(dialog);
     const HGDIOBJ previousFont =
@@ -130,13 +130,13 @@ solver::layout::InputBoxLayout MeasureInputBox(HWND dialog, const std::wstring& 
     GetTextExtentPoint32W(dc, kLetters.data(), static_cast<int>(kLetters.size()), &letters);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const solver::layout::DialogUnits units(static_cast<int>(letters.cx),
-                                            static_cast<int>(metrics.tmHeight));
-    const solver::layout::Size promptText =
-        PromptTextSize(dc, prompt, solver::layout::PromptWidth(units));
+    const shell::layout::DialogUnits units(static_cast<int>(letters.cx),
+                                           static_cast<int>(metrics.tmHeight));
+    const shell::layout::Size promptText =
+        PromptTextSize(dc, prompt, shell::layout::PromptWidth(units));
     SelectObject(dc, previousFont);
     ReleaseDC(dialog, dc);
-    return solver::layout::InputBoxLayoutFor(units, promptText);
+    return shell::layout::InputBoxLayoutFor(units, promptText);
 }
 
 // Centred in the work area of the owner's monitor, never left of or above the desktop.
@@ -152,7 +152,7 @@ POINT CentredPosition(HWND owner, SIZE windowSize) {
 }
 
 void LayOutInputBox(HWND dialog, const std::wstring& prompt) {
-    const solver::layout::InputBoxLayout place = MeasureInputBox(dialog, prompt);
+    const shell::layout::InputBoxLayout place = MeasureInputBox(dialog, prompt);
     MoveControl(dialog, kPromptId, place.prompt);
     MoveControl(dialog, kEditId, place.edit);
     MoveControl(dialog, IDOK, place.ok);
@@ -169,7 +169,7 @@ void OnInitDialog(HWND dialog, const InputBoxState& state) {
     LayOutInputBox(dialog, state.prompt);
     HWND edit = GetDlgItem(dialog, kEditId);
     MakeAnswerEdit(edit);
-    SendMessageW(edit, EM_SETLIMITTEXT, solver::kMaxAnswerLength, 0);
+    SendMessageW(edit, EM_SETLIMITTEXT, shell::kMaxAnswerLength, 0);
     SetWindowTextW(edit, state.defaultText.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SetFocus(edit);
@@ -239,8 +239,8 @@ void RunModal(HWND dialog, const InputBoxState& state) {
 
 }  // namespace
 
-solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
-                              std::string_view defaultText) {
+shell::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
+                             std::string_view defaultText) {
     InputBoxState state;
     state.prompt = ToWide(prompt);
     state.defaultText = ToWide(defaultText);

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 // Shows the modal prompt dialog owned by owner (texts in UTF-8); returns the typed text when the
 // user confirms, defaultText when the user cancels or closes it, and the block when a block of
 // answers is pasted into its edit box (which closes it).
-solver::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
-                              std::string_view defaultText);
+shell::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
+                             std::string_view defaultText);

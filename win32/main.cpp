@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "numtext/fpu_control.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 #include "win32/report_menu.h"
 #include "win32/unit1.h"
 
@@ -29,7 +29,7 @@ int RunMessageLoop(HWND mainWindow) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     numtext::SetExtendedPrecision();
-    TForm1 form1(solver::SolveRunOn(workspace));
+    TForm1 form1(shell::SolveRunOn(workspace));
     if (!form1.Create(instance, showCommand)) return 1;
     return RunMessageLoop(form1.Handle());
 }

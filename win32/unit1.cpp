@@ -1,6 +1,6 @@
 #include "win32/unit1.h"
 
-#include "solver/window_layout.h"
+#include "shell/window_layout.h"
 #include "win32/appended_lines.h"
 #include "win32/error_box.h"
 #include "win32/input_box.h"
@@ -23,12 +23,12 @@ constexpr int kButton1Id = 101;
 constexpr int kButton2Id = 102;
 
 // The run's window: the report area and the prompt dialog owned by the main window.
-class FormRunWindow : public solver::RunWindow {
+class FormRunWindow : public shell::RunWindow {
   public:
     FormRunWindow(TForm1& form, const TForm1::PromptFunction& show) : form_(form), show_(show) {}
     void ShowLines(std::string_view lines) override { form_.AddLines(lines); }
-    solver::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                    std::string_view defaultText) override {
+    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
+                                   std::string_view defaultText) override {
         return show_(form_.Handle(), caption, prompt, defaultText);
     }
 
@@ -53,7 +53,7 @@ HWND CreateHiddenLabel(HWND parent, const wchar_t* text) {
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-void Place(HWND control, const solver::layout::Rect& place) {
+void Place(HWND control, const shell::layout::Rect& place) {
     MoveWindow(control, place.left, place.top, place.width, place.height, TRUE);
 }
 
@@ -71,9 +71,9 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
 
 }  // namespace
 
-TForm1::TForm1(solver::RunFunction run) : TForm1(std::move(run), InputBox) {}
+TForm1::TForm1(shell::RunFunction run) : TForm1(std::move(run), InputBox) {}
 
-TForm1::TForm1(solver::RunFunction run, PromptFunction prompt)
+TForm1::TForm1(shell::RunFunction run, PromptFunction prompt)
     : run_(std::move(run)), prompt_(std::move(prompt)), format_(NumberFormatFromLocale()) {}
 
 TForm1::~TForm1() {
@@ -169,7 +169,7 @@ bool TForm1::OnCreate() {
 void TForm1::CreateFontForDpi(UINT dpi) {
     const HFONT previousFont = font_;
     font_ =
-        CreateFontW(solver::layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0,
+        CreateFontW(shell::layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0,
                     0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
     HDC dc = GetDC(handle_);
@@ -188,7 +188,7 @@ void TForm1::CreateFontForDpi(UINT dpi) {
 // The designed places scaled by the font's line height; the client size follows them, as far as
 // the work area of the window's monitor leaves room, and the window is moved into it.
 void TForm1::LayOut() {
-    const solver::layout::MainWindowLayout place = solver::layout::MainWindowLayoutFor(lineHeight_);
+    const shell::layout::MainWindowLayout place = shell::layout::MainWindowLayoutFor(lineHeight_);
     Place(Button1, place.button1);
     Place(Button2, place.button2);
     RECT frame{0, 0, place.client.width, place.client.height};
@@ -199,7 +199,7 @@ void TForm1::LayOut() {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    const solver::layout::Rect fitted = solver::layout::WithinWorkArea(
+    const shell::layout::Rect fitted = shell::layout::WithinWorkArea(
         {window.left, window.top, frame.right - frame.left, frame.bottom - frame.top},
         {work.left, work.top, work.right - work.left, work.bottom - work.top});
     SetWindowPos(handle_, nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
@@ -212,8 +212,8 @@ void TForm1::LayOut() {
 void TForm1::PlaceReport() {
     RECT client{};
     GetClientRect(handle_, &client);
-    Place(Memo1, solver::layout::ReportPlaceInClient(
-                     solver::layout::MainWindowLayoutFor(lineHeight_).memo1,
+    Place(Memo1, shell::layout::ReportPlaceInClient(
+                     shell::layout::MainWindowLayoutFor(lineHeight_).memo1,
                      {static_cast<int>(client.right), static_cast<int>(client.bottom)}));
     SendMessageW(Memo1, EM_SCROLLCARET, 0, 0);
 }
@@ -310,7 +310,7 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 void TForm1::Button2Click() {
     running_ = true;
     FormRunWindow window(*this, prompt_);
-    const solver::RunOutcome outcome = solver::RunSession(window).Run(run_, format_);
+    const shell::RunOutcome outcome = shell::RunSession(window).Run(run_, format_);
     if (!outcome.completed) ShowErrorBox(handle_, outcome.errorText);
     running_ = false;
     if (closeRequested_) PostMessageW(handle_, WM_CLOSE, 0, 0);  // closed from the message loop

@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "numtext/number_format.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 class TForm1 {
   public:
     // The prompt dialog: owner, caption, prompt, default text → the answer (InputBox).
-    using PromptFunction = std::function<solver::DialogAnswer(HWND, std::string_view,
-                                                              std::string_view, std::string_view)>;
+    using PromptFunction = std::function<shell::DialogAnswer(HWND, std::string_view,
+                                                             std::string_view, std::string_view)>;
 
     // "Executar" starts run, in the number format of the user's locale.
-    explicit TForm1(solver::RunFunction run);
-    TForm1(solver::RunFunction run, PromptFunction prompt);
+    explicit TForm1(shell::RunFunction run);
+    TForm1(shell::RunFunction run, PromptFunction prompt);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -58,7 +58,7 @@ class TForm1 {
     void PlaceReport();
     bool MemoEndsWithLineBreak() const;
 
-    solver::RunFunction run_;
+    shell::RunFunction run_;
     PromptFunction prompt_;
     numtext::NumberFormat format_;
     HWND handle_ = nullptr;

@@ -76,11 +76,11 @@ int wmain(int argc, wchar_t* argv[]) {
 
     bool pasting = false;
     std::size_t next = 0;
-    TForm1 form(solver::SolveRunOn(workspace),
+    TForm1 form(shell::SolveRunOn(workspace),
                 [&](HWND owner, std::string_view caption, std::string_view prompt,
                     std::string_view defaultText) {
                     if (pasting) return InputBox(owner, caption, prompt, defaultText);
-                    return solver::DialogAnswer{answers[next++]};
+                    return shell::DialogAnswer{answers[next++]};
                 });
     if (!form.Create(GetModuleHandleW(nullptr), SW_SHOW)) return 1;
     if (!PutOnClipboard(form.Handle(), ToWide(block))) return 1;

@@ -185,7 +185,7 @@ void InputBoxTest::returnsTheTextAsTypedOrTheDefault() {
         if (action == "cancel") QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
         if (action == "close") dialog->close();
     }});
-    const solver::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "the default");
+    const shell::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "the default");
     QCOMPARE(QString::fromStdString(answer.text), returned);
     QVERIFY(!answer.isBlock);
     QVERIFY(answers.AllGiven());
@@ -259,7 +259,7 @@ void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer() {
         QTest::keyClicks(dialog->Edit, "typed");
         paste(dialog->Edit);
     }});
-    const solver::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
+    const shell::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
     QVERIFY(answers.AllGiven());
     QVERIFY(answer.isBlock);
     QCOMPARE(QString::fromStdString(answer.text), block);
@@ -273,7 +273,7 @@ void InputBoxTest::aPasteWithoutLineBreaksOrTabsIsText() {
         QTest::keyClick(dialog->Edit, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(dialog->Edit, Qt::Key_Return);
     }});
-    const solver::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
+    const shell::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
     QVERIFY(answers.AllGiven());
     QVERIFY(!answer.isBlock);
     QCOMPARE(answer.text, std::string("x 2 1 -1"));

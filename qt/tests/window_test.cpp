@@ -16,7 +16,7 @@
 #include "qt/input_box.h"
 #include "qt/tests/dialog_answers.h"
 #include "qt/unit1.h"
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ struct RecordedErrors {
 void NoRun(solver::Prompter&, solver::Report&, const numtext::NumberFormat&) {}
 
 // The program's own solve run on a workspace of the test's.
-solver::RunFunction RealRun(solver::SolverWorkspace& workspace) {
-    return solver::SolveRunOn(workspace);
+shell::RunFunction RealRun(solver::SolverWorkspace& workspace) {
+    return shell::SolveRunOn(workspace);
 }
 
 DialogAnswer Type(const QString& text) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/tests/scripted_dialogs.h"
+#include "solver/tests/scripted_run_interfaces.h"
 
 namespace solver {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "numtext/errors.h"
 #include "numtext/number_format.h"
-#include "solver/tests/scripted_dialogs.h"
+#include "solver/tests/scripted_run_interfaces.h"
 #include "tests/golden/golden_files.h"
 
 namespace solver {

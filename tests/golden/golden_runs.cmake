@@ -13,3 +13,10 @@ function(lu_golden_separator name result)
     set(${result} "." PARENT_SCOPE)
   endif()
 endfunction()
+
+# A test program that reads the golden files through golden_files.h.
+function(lu_read_golden_files target)
+  list(JOIN LU_GOLDEN_RUNS " " runs)
+  target_compile_definitions(${target} PRIVATE LU_GOLDEN_DIR="${LU_GOLDEN_DIR}"
+                                               LU_GOLDEN_RUNS="${runs}")
+endfunction()

@@ -57,7 +57,7 @@ function closeOnKeys(dialog, onEnter, onEscape) {
   });
 }
 
-// The core's rule (solver::IsAnswerBlock): a pasted text holding a line break or a tab is a block
+// The core's rule (shell::IsAnswerBlock): a pasted text holding a line break or a tab is a block
 // of answers, not a text for the edit box.
 function isAnswerBlock(pasted) {
   return /[\t\r\n]/.test(pasted);

@@ -1,18 +1,19 @@
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 #include <new>
 #include <optional>
 
 #include "numtext/errors.h"
-#include "solver/answers.h"
-#include "solver/error_text.h"
+#include "shell/answers.h"
+#include "shell/error_text.h"
 #include "solver/solve_run.h"
 
-namespace solver {
+namespace shell {
 
-RunFunction SolveRunOn(SolverWorkspace& workspace) {
-    return [&workspace](Prompter& prompter, Report& report, const numtext::NumberFormat& format) {
-        RunSolve(workspace, prompter, report, format);
+RunFunction SolveRunOn(solver::SolverWorkspace& workspace) {
+    return [&workspace](solver::Prompter& prompter, solver::Report& report,
+                        const numtext::NumberFormat& format) {
+        solver::RunSolve(workspace, prompter, report, format);
     };
 }
 
@@ -77,4 +78,4 @@ void RunSession::Flush() {
     pending_.clear();
 }
 
-}  // namespace solver
+}  // namespace shell

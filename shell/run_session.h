@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "numtext/number_format.h"
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
-namespace solver {
+namespace shell {
 
 // What a prompt dialog gave back: the text as typed (the default text when cancelled), or a
 // text pasted into it that is a block of answers (see IsAnswerBlock).
@@ -35,17 +35,18 @@ class RunWindow {
 };
 
 // A run given its prompts, its report and the number format of its reals.
-using RunFunction = std::function<void(Prompter&, Report&, const numtext::NumberFormat&)>;
+using RunFunction =
+    std::function<void(solver::Prompter&, solver::Report&, const numtext::NumberFormat&)>;
 
 // The whole solve run on a workspace.
-RunFunction SolveRunOn(SolverWorkspace& workspace);
+RunFunction SolveRunOn(solver::SolverWorkspace& workspace);
 
 struct RunOutcome {
     bool completed = true;
     std::string errorText;  // when not completed: the error box's text, full stop and all
 };
 
-class RunSession : private Prompter, private Report {
+class RunSession : private solver::Prompter, private solver::Report {
   public:
     explicit RunSession(RunWindow& window) : window_(window) { pending_.reserve(kBatchBytes); }
 
@@ -71,4 +72,4 @@ class RunSession : private Prompter, private Report {
     std::deque<std::string> cells_;  // pasted answers for the prompts to come
 };
 
-}  // namespace solver
+}  // namespace shell

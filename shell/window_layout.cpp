@@ -1,10 +1,10 @@
-#include "solver/window_layout.h"
+#include "shell/window_layout.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-namespace solver::layout {
+namespace shell::layout {
 namespace {
 
 constexpr int kDesignDpi = 96;
@@ -92,4 +92,4 @@ InputBoxLayout InputBoxLayoutFor(const DialogUnits& units, Size promptText) {
             {units.X(kCancelLeftUnits), buttonTop, buttonWidth, buttonHeight}};
 }
 
-}  // namespace solver::layout
+}  // namespace shell::layout

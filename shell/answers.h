@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace solver {
+namespace shell {
 
 // The prompt dialog's edit box holds at most this many UTF-16 units.
 inline constexpr std::size_t kMaxAnswerLength = 255;
@@ -27,4 +27,4 @@ bool IsAnswerBlock(std::string_view pasted);
 // edit box would cut it.
 std::vector<std::string> AnswerCells(std::string_view block);
 
-}  // namespace solver
+}  // namespace shell

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/dialogs.h"
+#include "solver/run_interfaces.h"
 
 namespace solver::testing {
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a solve run needs from its surroundings: a prompt dialog and a report to append to. The
-// run session (run_session.h) supplies both to the run of every front-end; tests supply their own.
+// run session (shell/run_session.h) supplies both to the run of every front-end; tests supply
+// their own.
 
 #include <string>
 #include <string_view>

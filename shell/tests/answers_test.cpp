@@ -1,11 +1,11 @@
-#include "solver/answers.h"
+#include "shell/answers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace solver {
+namespace shell {
 namespace {
 
 using Cells = std::vector<std::string>;
@@ -57,4 +57,4 @@ TEST(IsAnswerBlock, ALineBreakOrATabMakesABlock) {
 }
 
 }  // namespace
-}  // namespace solver
+}  // namespace shell

@@ -1,14 +1,14 @@
 // The layout arithmetic of the window and the prompt dialog, and the AddLine text rule.
 
-#include "solver/window_layout.h"
+#include "shell/window_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "solver/appended_text.h"
+#include "shell/appended_text.h"
 
-namespace solver {
+namespace shell {
 namespace {
 
 using layout::Rect;
@@ -142,4 +142,4 @@ TEST(AppendedText, StartsOnANewLineAfterTextWithoutALineBreak) {
 }
 
 }  // namespace
-}  // namespace solver
+}  // namespace shell

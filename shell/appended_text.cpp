@@ -1,6 +1,6 @@
-#include "solver/appended_text.h"
+#include "shell/appended_text.h"
 
-namespace solver {
+namespace shell {
 
 std::string AppendedText(bool textEndsWithLineBreak, std::string_view lines) {
     std::string appended;
@@ -21,4 +21,4 @@ std::string AppendedText(bool textEndsWithLineBreak, std::string_view lines) {
     return appended;
 }
 
-}  // namespace solver
+}  // namespace shell

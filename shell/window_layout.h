@@ -3,7 +3,7 @@
 // line-height scaling of the main window and the dialog units of the prompt dialog. Both window
 // programs place their controls by it.
 
-namespace solver::layout {
+namespace shell::layout {
 
 struct Size {
     int width;
@@ -79,4 +79,4 @@ struct InputBoxLayout {
 int PromptWidth(const DialogUnits& units);
 InputBoxLayout InputBoxLayoutFor(const DialogUnits& units, Size promptText);
 
-}  // namespace solver::layout
+}  // namespace shell::layout

@@ -1,6 +1,6 @@
-#include "solver/answers.h"
+#include "shell/answers.h"
 
-namespace solver {
+namespace shell {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -68,4 +68,4 @@ std::vector<std::string> AnswerCells(std::string_view block) {
     return cells;
 }
 
-}  // namespace solver
+}  // namespace shell

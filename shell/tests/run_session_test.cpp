@@ -1,4 +1,4 @@
-#include "solver/run_session.h"
+#include "shell/run_session.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,14 +11,21 @@
 
 #include "numtext/errors.h"
 #include "solver/solve_run.h"
-#include "solver/tests/scripted_dialogs.h"
+#include "solver/tests/scripted_run_interfaces.h"
 #include "tests/golden/golden_files.h"
 
-namespace solver {
+namespace shell {
 namespace {
 
+using solver::Prompter;
+using solver::Report;
+using solver::RunSolve;
+using solver::SolverWorkspace;
+using solver::testing::PromptShown;
+using solver::testing::RecordingReport;
+using solver::testing::ScriptedPrompter;
+
 using Lines = std::vector<std::string>;
-using testing::PromptShown;
 
 const numtext::NumberFormat kFullStop(".");
 const std::string kOrderCaption = " Forneca o numero de equacoes , tal que 0 < n < 51 ";
@@ -59,8 +66,8 @@ class ScriptedWindow : public RunWindow {
 // The report of the same answers given one by one to the run itself, with no session.
 std::string ReportOfTypedAnswers(const Lines& answers) {
     SolverWorkspace ws;
-    testing::ScriptedPrompter prompter(answers);
-    testing::RecordingReport recorded;
+    ScriptedPrompter prompter(answers);
+    RecordingReport recorded;
     try {
         RunSolve(ws, prompter, recorded, kFullStop);
     } catch (const numtext::Exception&) {
@@ -216,4 +223,4 @@ TEST(RunSession, ABlockWithoutCellsLeavesThePromptToBeAskedAgain) {
 }
 
 }  // namespace
-}  // namespace solver
+}  // namespace shell

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace solver {
+namespace shell {
 
 // The message of a run that memory ran out for (std::bad_alloc names only its type).
 inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
@@ -15,4 +15,4 @@ inline std::string DisplayedErrorText(std::string message) {
     return message;
 }
 
-}  // namespace solver
+}  // namespace shell

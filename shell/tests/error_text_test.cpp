@@ -1,8 +1,8 @@
-#include "solver/error_text.h"
+#include "shell/error_text.h"
 
 #include <gtest/gtest.h>
 
-namespace solver {
+namespace shell {
 namespace {
 
 TEST(DisplayedErrorText, AppendsAFullStopOnlyAfterCharactersAboveIt) {
@@ -23,4 +23,4 @@ TEST(DisplayedErrorText, AppendsAFullStopOnlyAfterCharactersAboveIt) {
 }
 
 }  // namespace
-}  // namespace solver
+}  // namespace shell
