@@ -6,9 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export WINEDEBUG=-all WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wineprefix}
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF -DLU_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-windows -j"$(nproc)" --target win32_window_bench win32_block_paste_bench
+cmake --preset windows-bench >/dev/null
+cmake --build --preset windows-bench -j"$(nproc)"
 echo "== machine load: $(uptime)"
 xvfb-run -a /usr/lib/wine/wine64 build-windows/bench/win32_window_bench.exe "${1:-15}"
 # The pasted block shows one real prompt dialog, which wine shows and closes at its usual speed

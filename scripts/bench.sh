@@ -7,16 +7,13 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 gui=${LU_BENCH_GUI:-ON}  # LU_BENCH_GUI=OFF leaves out the window and start-up benchmarks
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_BENCHMARKS=ON \
-  -DLU_BUILD_GUI="$gui" >/dev/null
-cmake --build build-bench -j"$jobs"
-cmake -S . -B build-bench-soft -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_BENCHMARKS=ON \
-  -DLU_SOFT_EXTENDED=ON -DLU_BUILD_GUI=OFF >/dev/null
-cmake --build build-bench-soft -j"$jobs" --target solver_bench
+cmake --preset bench -DLU_BUILD_GUI="$gui" >/dev/null
+cmake --build --preset bench -j"$jobs"
+cmake --preset bench-soft >/dev/null
+cmake --build --preset bench-soft -j"$jobs"
 # The software type once more with the processor's fused multiply-add, as on ARM64.
-CXXFLAGS="${CXXFLAGS:-} -mfma" cmake -S . -B build-bench-soft-fma -DCMAKE_BUILD_TYPE=Release \
-  -DLU_BUILD_BENCHMARKS=ON -DLU_SOFT_EXTENDED=ON -DLU_BUILD_GUI=OFF >/dev/null
-cmake --build build-bench-soft-fma -j"$jobs" --target solver_bench
+cmake --preset bench-soft-fma >/dev/null
+cmake --build --preset bench-soft-fma -j"$jobs"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 bench=build-bench/bench
 

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 scripts/setup.sh
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF >/dev/null
+cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack >/dev/null)
 ls -l "$build"/lu-*-win64.*

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build >/dev/null
-cmake --build build --target lu lu-console -j"$(nproc)"
+cmake --preset run >/dev/null
+cmake --build --preset run -j"$(nproc)"
 python3 tests/e2e/operate_window.py build/qt/Lu build/console/lu-console --screenshot docs/screenshot.png

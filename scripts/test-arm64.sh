@@ -5,11 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-arm64-native -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF >/dev/null
-cmake --build build-arm64-native -j"$(nproc)" --target lu-console fidelity_runs_x87
-cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DLU_BUILD_GUI=OFF \
-  -DLU_NATIVE_CONSOLE="$PWD/build-arm64-native/console/lu-console" \
-  -DLU_NATIVE_FIDELITY_RUNS="$PWD/build-arm64-native/tests/fidelity/fidelity_runs_x87" >/dev/null
-cmake --build build-arm64 -j"$(nproc)"
-ctest --test-dir build-arm64 --output-on-failure -j"$(nproc)"
+cmake --preset arm64-native >/dev/null
+cmake --build --preset arm64-native -j"$(nproc)"
+cmake --preset arm64 >/dev/null
+cmake --build --preset arm64 -j"$(nproc)"
+ctest --preset arm64 -j"$(nproc)"

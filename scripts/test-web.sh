@@ -4,14 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target lu-console -j"$jobs"
+cmake --preset native >/dev/null
+cmake --build --preset native --target lu-console -j"$jobs"
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-  -DLU_NATIVE_CONSOLE="$PWD/build/console/lu-console" >/dev/null
-cmake --build build-web -j"$jobs"
-ctest --test-dir build-web -L web --output-on-failure -j"$jobs"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$jobs"
+ctest --preset web -j"$jobs"
