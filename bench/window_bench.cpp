@@ -51,9 +51,9 @@ const std::string& Block() {
     return block;
 }
 
-shell::DialogAnswer PasteTheBlockAtTheOrderPrompt(QWidget*, std::string_view caption,
-                                                  std::string_view, std::string_view) {
-    if (caption == " Forneca o numero de equacoes , tal que 0 < n < 51 ") return {Block(), true};
+shell::DialogAnswer PasteTheBlockAtTheOrderPrompt(QWidget*, const shell::PromptRequest& request) {
+    if (request.caption == " Forneca o numero de equacoes , tal que 0 < n < 51 ")
+        return {Block(), true};
     return {""};
 }
 

@@ -29,12 +29,11 @@ class StreamWindow : public shell::RunWindow {
 
     void ShowLines(std::string_view lines) override { out_.Append(lines); }
 
-    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                   std::string_view defaultText) override {
-        if (interactive_) ShowPromptText(caption, prompt);
+    shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
+        if (interactive_) ShowPromptText(request.caption, request.prompt);
         std::string answer;
         const bool read = cells_ ? in_.ReadCell(answer) : in_.ReadLine(answer);
-        if (!read) return {std::string(defaultText)};
+        if (!read) return {std::string(request.defaultText)};
         return {std::move(answer)};
     }
 
@@ -65,7 +64,7 @@ int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, S
     StreamWindow window(in, out, streams.err, streams.interactive, options.cells);
     shell::RunOutcome outcome;
     try {
-        outcome = shell::RunSession(window).Run(shell::SolveRunOn(workspace), format);
+        outcome = shell::RunSession().Run(window, shell::SolveRunOn(workspace), format);
     } catch (const StreamFailure&) {
         out.Flush();  // the lines before a failed read are kept; a failed write wrote nothing more
         throw;

@@ -12,7 +12,7 @@
 
 bool AnswerEdit::PasteBlockFrom(QClipboard::Mode mode) {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!shell::IsAnswerBlock(text.toStdString())) return false;
+    if (!shell::IsAnswerBlock(text.toStdString(), decimalSeparator_)) return false;
     emit blockPasted(text);
     return true;
 }

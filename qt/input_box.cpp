@@ -103,13 +103,14 @@ void TInputBoxDialog::PlaceOnOwnersScreen(QWidget* owner) {
     move(std::max(x, desktopOrigin.x()), std::max(y, desktopOrigin.y()));
 }
 
-shell::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
-                             std::string_view defaultText) {
+shell::DialogAnswer InputBox(QWidget* owner, const shell::PromptRequest& request) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    TInputBoxDialog dialog(owner, ToQString(caption), ToQString(prompt), ToQString(defaultText));
+    TInputBoxDialog dialog(owner, ToQString(request.caption), ToQString(request.prompt),
+                           ToQString(request.defaultText));
+    dialog.Edit->SetDecimalSeparator(request.decimalSeparator);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // Back to where the user was; the window's focused control gets the focus again.
     if (previouslyActive) previouslyActive->activateWindow();
     if (dialog.WasClosedByABlock()) return {ToUtf8(dialog.PastedBlock()), true};
-    return {confirmed ? ToUtf8(dialog.Text()) : std::string(defaultText)};
+    return {confirmed ? ToUtf8(dialog.Text()) : std::string(request.defaultText)};
 }

@@ -38,7 +38,6 @@ class TInputBoxDialog : public QDialog {
     bool closedByABlock_ = false;
 };
 
-// Shows the dialog modally; the text as typed after "OK" or Enter, defaultText after "Cancel",
-// Esc or closing, or the block of answers pasted into it.
-shell::DialogAnswer InputBox(QWidget* owner, std::string_view caption, std::string_view prompt,
-                             std::string_view defaultText);
+// Shows the dialog modally; the text as typed after "OK" or Enter, the default text after
+// "Cancel", Esc or closing, or the block of answers pasted into it.
+shell::DialogAnswer InputBox(QWidget* owner, const shell::PromptRequest& request);

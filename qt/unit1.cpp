@@ -22,9 +22,8 @@ class FormRunWindow : public shell::RunWindow {
     FormRunWindow(TForm1& form, const TForm1::PromptFunction& prompt)
         : form_(form), prompt_(prompt) {}
     void ShowLines(std::string_view lines) override { form_.AddLines(lines); }
-    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                   std::string_view defaultText) override {
-        return prompt_(&form_, caption, prompt, defaultText);
+    shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
+        return prompt_(&form_, request);
     }
 
   private:
@@ -106,7 +105,7 @@ void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 
 void TForm1::Button2Click() {
     FormRunWindow window(*this, prompt_);
-    const shell::RunOutcome outcome = shell::RunSession(window).Run(run_, format_);
+    const shell::RunOutcome outcome = session_.Run(window, run_, format_);
     if (!outcome.completed) showError_(this, outcome.errorText);
 }
 

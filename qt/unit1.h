@@ -15,11 +15,10 @@ class QPushButton;
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    // Shows a prompt dialog owned by owner; returns the text as typed, defaultText when
-    // cancelled, or a block pasted into it.
+    // Shows a prompt dialog owned by owner; returns the text as typed, the default text when
+    // cancelled, a block pasted into it, or the recall key.
     using PromptFunction =
-        std::function<shell::DialogAnswer(QWidget* owner, std::string_view caption,
-                                          std::string_view prompt, std::string_view defaultText)>;
+        std::function<shell::DialogAnswer(QWidget* owner, const shell::PromptRequest& request)>;
     // Shows the text of an error that ended a run; returns when the user has closed it.
     using ErrorDisplay = std::function<void(QWidget* owner, const std::string& text)>;
 
@@ -52,6 +51,7 @@ class TForm1 : public QWidget {
     PromptFunction prompt_;
     ErrorDisplay showError_;
     numtext::NumberFormat format_;
+    shell::RunSession session_;  // the last run's answers, as long as the window lives
 };
 
 // The number format of the user's locale: its decimal separator.

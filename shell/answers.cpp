@@ -33,6 +33,33 @@ std::size_t CharacterLength(std::string_view text) {
     return length;
 }
 
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// True when the text holds at least two cells separated by spaces.
+bool HoldsTwoCells(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t gap = text.find(' ', first);
+    return gap != std::string_view::npos &&
+           text.find_first_not_of(' ', gap) != std::string_view::npos;
+}
+
+// The answer as one cell (see AnswersAsBlock).
+std::string AsCell(std::string_view answer, bool last) {
+    const std::size_t start = answer.find_first_not_of(' ');
+    if (start == std::string_view::npos) return "\t";
+    answer.remove_prefix(start);
+    if (!last) answer = answer.substr(0, answer.find_last_not_of(' ') + 1);
+    std::string cell;
+    for (const char c : answer) {
+        if (IsCellSeparator(c)) {
+            cell += "\xC2\xA0";
+        } else {
+            cell += c;
+        }
+    }
+    return cell;
+}
+
 }  // namespace
 
 std::string CutToAnswerLength(std::string answer) {
@@ -51,21 +78,65 @@ std::string CutToAnswerLength(std::string answer) {
     return answer;
 }
 
-bool IsAnswerBlock(std::string_view pasted) {
-    return pasted.find_first_of("\t\r\n") != std::string_view::npos;
+bool IsAnswerBlock(std::string_view pasted, std::string_view decimalSeparator) {
+    if (pasted.find_first_of("\t\r\n") != std::string_view::npos) return true;
+    return decimalSeparator != " " && HoldsTwoCells(pasted);
+}
+
+bool CellSplitter::Next(std::string_view& rest, std::string& cell) {
+    while (!rest.empty()) {
+        if (!IsCellSeparator(rest.front())) {
+            std::size_t end = 1;
+            while (end < rest.size() && !IsCellSeparator(rest[end])) ++end;
+            cell.append(rest.substr(0, end));
+            rest.remove_prefix(end);
+            inCell_ = fieldHasCell_ = true;
+            continue;
+        }
+        const char separator = rest.front();
+        rest.remove_prefix(1);
+        if (Separate(separator)) return true;
+    }
+    return false;
+}
+
+bool CellSplitter::Finish() { return Separate('\n'); }
+
+// True when the separator completes a cell: the one it ends, or an empty one before a tab or
+// after a tab at the line's end.
+bool CellSplitter::Separate(char separator) {
+    const bool emptyField = !fieldHasCell_ && (separator == '\t' || lineHasTab_);
+    const bool completes = inCell_ || (emptyField && separator != ' ');
+    inCell_ = false;
+    if (separator == '\t') {
+        lineHasTab_ = true;
+        fieldHasCell_ = false;
+    } else if (IsLineBreak(separator)) {
+        lineHasTab_ = false;
+        fieldHasCell_ = false;
+    }
+    return completes;
 }
 
 std::vector<std::string> AnswerCells(std::string_view block) {
     std::vector<std::string> cells;
-    std::size_t i = 0;
-    while (i < block.size()) {
-        while (i < block.size() && IsCellSeparator(block[i])) ++i;
-        const std::size_t start = i;
-        while (i < block.size() && !IsCellSeparator(block[i])) ++i;
-        if (i > start)
-            cells.push_back(CutToAnswerLength(std::string(block.substr(start, i - start))));
+    CellSplitter splitter;
+    std::string cell;
+    while (splitter.Next(block, cell)) {
+        cells.push_back(CutToAnswerLength(std::move(cell)));
+        cell.clear();
     }
+    if (splitter.Finish()) cells.push_back(CutToAnswerLength(std::move(cell)));
     return cells;
+}
+
+std::string AnswersAsBlock(const std::vector<std::string>& answers) {
+    std::string block;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        block += AsCell(answers[i], i + 1 == answers.size());
+        block += '\n';
+    }
+    return block;
 }
 
 }  // namespace shell

@@ -1,6 +1,13 @@
 #pragma once
 // The answers a prompt takes: what its edit box holds, and the cells of a block of answers
 // pasted at once (a matrix copied from a spreadsheet or a text file).
+//
+// A block splits into cells so (AnswerCells):
+//   "3\n2 1 1\n"      -> "3" "2" "1" "1"    runs of spaces and line breaks separate cells
+//   "2\t1\r\n4\t3\r\n" -> "2" "1" "4" "3"    a spreadsheet's rows
+//   "2\n2\t\n1\t1\n"   -> "2" "2" "" "1" "1" tabs separate one by one: a spreadsheet's empty cell
+//   "\t5"             -> "" "5"             is an empty answer (between two tabs, before a tab
+//   "1\t\t2"          -> "1" "" "2"         at a line's start, after one at its end)
 
 #include <cstddef>
 #include <string>
@@ -20,11 +27,41 @@ std::string CutToAnswerLength(std::string answer);
 // True for the separators of a block's cells: space, tab, carriage return and line feed.
 inline bool IsCellSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A pasted text holding a line break or a tab is a block of answers, not a text for the edit box.
-bool IsAnswerBlock(std::string_view pasted);
+// A pasted text is a block of answers, not a text for the edit box, when it holds a line break or
+// a tab, or two or more cells separated by spaces ("2 1 1") unless the decimal separator is the
+// space (where "1 5" is one real).
+bool IsAnswerBlock(std::string_view pasted, std::string_view decimalSeparator);
 
-// The block's cells in order: split on runs of separators, empty cells dropped, each cut as the
-// edit box would cut it.
+// Splits a block into its cells as it comes, for a block read piece by piece; the rule of the
+// table above.
+class CellSplitter {
+  public:
+    // Takes bytes from the front of rest, appending a cell's bytes to cell, until a cell is
+    // complete: then true, rest beginning after it. False when rest runs out first; cell keeps
+    // what it holds for the next piece.
+    bool Next(std::string_view& rest, std::string& cell);
+    // The block's end: true when it completes a cell (one open, or an empty one after a tab).
+    bool Finish();
+
+  private:
+    bool Separate(char separator);
+
+    bool inCell_ = false;        // a cell has begun and not ended
+    bool fieldHasCell_ = false;  // a cell began since the last tab or line break
+    bool lineHasTab_ = false;
+};
+
+// The block's cells in order, each cut as the edit box would cut it.
 std::vector<std::string> AnswerCells(std::string_view block);
+
+// The answers one a line, as a block whose cells are those answers again, for a person to paste
+// back or edit. A cell holds no space: spaces before an answer are dropped, as every prompt reads
+// them alike, and so are spaces after any but the last (the one that ended a run, where the order
+// prompt fails on them); other spaces (and any tab or line break) become no-break spaces, which no
+// prompt takes for a space, so that an answer rejected for them is rejected again. An empty answer,
+// which always ends a run, is a line holding a tab: the empty cell before the tab answers, the one
+// after it comes after the run. (A real written with a space as its decimal separator has no form
+// in a block.)
+std::string AnswersAsBlock(const std::vector<std::string>& answers);
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #include "shell/run_session.h"
 
+#include <iterator>
 #include <new>
-#include <optional>
 
 #include "numtext/errors.h"
 #include "shell/answers.h"
@@ -17,9 +17,13 @@ RunFunction SolveRunOn(solver::SolverWorkspace& workspace) {
     };
 }
 
-RunOutcome RunSession::Run(const RunFunction& run, const numtext::NumberFormat& format) {
+RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
+                           const numtext::NumberFormat& format) {
+    window_ = &window;
+    format_ = &format;
     pending_.clear();
     cells_.clear();
+    given_.clear();
     std::optional<std::string> error;
     try {
         run(*this, *this, format);
@@ -32,28 +36,64 @@ RunOutcome RunSession::Run(const RunFunction& run, const numtext::NumberFormat& 
     }
     cells_.clear();  // answers left over when the run ends answer nothing
     Flush();         // the report keeps every line written before an error
+    lastRun_ = std::move(given_);
+    given_.clear();
     if (!error) return {};
     return {false, DisplayedErrorText(std::move(*error))};
 }
 
-// A prompt takes the next pasted cell without showing; with none left it shows the dialog, after
-// every line so far. A block pasted there answers it with its first cell and queues the rest; a
-// block without cells leaves the prompt to be asked again.
+std::string RunSession::LastAnswers() const { return AnswersAsBlock(lastRun_); }
+
+// A prompt takes the next pasted or recalled cell without showing; with none left it shows the
+// dialog, after every line so far. A block pasted there answers it with its first cell and queues
+// the rest; a block without cells, or the recall key with nothing to recall, leaves the prompt to
+// be asked again.
 std::string RunSession::InputBox(std::string_view caption, std::string_view prompt,
                                  std::string_view defaultText) {
     while (cells_.empty()) {
         Flush();
-        DialogAnswer answer = window_.ShowPrompt(caption, prompt, defaultText);
-        if (!answer.isBlock) return std::move(answer.text);
-        for (std::string& cell : AnswerCells(answer.text)) cells_.push_back(std::move(cell));
+        const std::size_t position = given_.size();
+        DialogAnswer answer =
+            window_->ShowPrompt(RequestAt(position, caption, prompt, defaultText));
+        if (answer.recallsRest) {
+            Recall(position);
+        } else if (answer.isBlock) {
+            for (std::string& cell : AnswerCells(answer.text)) cells_.push_back(std::move(cell));
+        } else {
+            return Given(std::move(answer.text));
+        }
     }
-    return NextCell();
+    return Given(NextCell());
+}
+
+PromptRequest RunSession::RequestAt(std::size_t position, std::string_view caption,
+                                    std::string_view prompt, std::string_view defaultText) const {
+    std::optional<std::string_view> lastAnswer;
+    if (position < lastRun_.size()) lastAnswer = lastRun_[position];
+    return {caption,
+            prompt,
+            defaultText,
+            lastAnswer,
+            position + 1 < lastRun_.size(),
+            format_->Separator()};
+}
+
+// Queues the last run's answers from this position up to, not including, the one that ended it.
+void RunSession::Recall(std::size_t position) {
+    if (position + 1 >= lastRun_.size()) return;
+    cells_.insert(cells_.end(), std::next(lastRun_.begin(), static_cast<std::ptrdiff_t>(position)),
+                  std::prev(lastRun_.end()));
 }
 
 std::string RunSession::NextCell() {
     std::string cell = std::move(cells_.front());
     cells_.pop_front();
     return cell;
+}
+
+std::string RunSession::Given(std::string answer) {
+    given_.push_back(answer);
+    return answer;
 }
 
 void RunSession::AddLine(std::string_view text) {
@@ -74,7 +114,7 @@ void RunSession::MakeRoom(std::size_t bytes) {
 
 void RunSession::Flush() {
     if (pending_.empty()) return;
-    window_.ShowLines(pending_);
+    window_->ShowLines(pending_);
     pending_.clear();
 }
 

@@ -3,12 +3,30 @@
 // computes and shows them in batches before each prompt and at the end (no event is processed in
 // between, so the user sees the same as with one AddLine per line, at a fraction of the cost);
 // it gives the cells of a block pasted into a prompt to that prompt and the ones that follow;
-// and it turns the error that ends a run into the text of the error box.
+// it keeps the answers of the last run, for the prompts of the next to recall; and it turns the
+// error that ends a run into the text of the error box.
+//
+// Recall, as a window offers it (a session lives as long as its window; "Limpar" keeps it):
+// each prompt is told the answer the prompt at the same position got in the last run. Up arrow
+// puts that answer into the edit box, selected, and Down arrow puts back what the box held. The
+// recall key, F2, answers with DialogAnswer::RecallRest(): the session then answers this prompt
+// and the following ones with the last run's answers from this position on, as a pasted block
+// would, up to the prompt at which the last run ended, which shows as any prompt does. Where
+// canRecallRest is false the key does nothing and the dialog stays open as it is.
+//
+// Say the last run was "2", "1", "x" (a bad a[1,2] ended it). The next run's order prompt gets
+// lastAnswer "2" and canRecallRest true; F2 there answers "2" and "1" without showing, and the
+// prompt of a[1,2] shows with lastAnswer "x" and canRecallRest false. The user types "0", then
+// the rest; that run's answers, "2", "1", "0", ..., are the last run's from then on.
+// LastAnswers() gives them as a block for "Copiar respostas": pasted into a first prompt, it
+// gives the same report.
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numtext/number_format.h"
 #include "solver/run_interfaces.h"
@@ -16,11 +34,28 @@
 
 namespace shell {
 
-// What a prompt dialog gave back: the text as typed (the default text when cancelled), or a
-// text pasted into it that is a block of answers (see IsAnswerBlock).
+// What a prompt dialog is to show, and what it can recall of the last run.
+struct PromptRequest {
+    std::string_view caption;
+    std::string_view prompt;
+    std::string_view defaultText;
+    // The answer the prompt at this position got in the last run, for Up arrow; none where the
+    // last run ended before it.
+    std::optional<std::string_view> lastAnswer;
+    // Whether RecallRest answers anything here: the last run went on past this position.
+    bool canRecallRest = false;
+    // The decimal separator of the run's reals, which IsAnswerBlock needs.
+    std::string_view decimalSeparator;
+};
+
+// What a prompt dialog gave back: the text as typed (the default text when cancelled), a text
+// pasted into it that is a block of answers (see IsAnswerBlock), or the recall key.
 struct DialogAnswer {
     std::string text;
     bool isBlock = false;
+    bool recallsRest = false;
+
+    static DialogAnswer RecallRest() { return {{}, false, true}; }
 };
 
 // What a session needs of the window it runs in.
@@ -30,8 +65,7 @@ class RunWindow {
     // Appends the lines, each ended by '\n', as AddLine would one by one.
     virtual void ShowLines(std::string_view lines) = 0;
     // Shows the prompt dialog and waits until it is answered.
-    virtual DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                    std::string_view defaultText) = 0;
+    virtual DialogAnswer ShowPrompt(const PromptRequest& request) = 0;
 };
 
 // A run given its prompts, its report and the number format of its reals.
@@ -48,28 +82,41 @@ struct RunOutcome {
 
 class RunSession : private solver::Prompter, private solver::Report {
   public:
-    explicit RunSession(RunWindow& window) : window_(window) { pending_.reserve(kBatchBytes); }
+    RunSession() { pending_.reserve(kBatchBytes); }
 
-    // Runs once; every line written before an error is shown. Errors of the run's own
-    // (numtext::Exception, std::exception) end it with their message; any other passes through.
-    RunOutcome Run(const RunFunction& run, const numtext::NumberFormat& format);
+    // Runs once in the window; every line written before an error is shown. Errors of the run's
+    // own (numtext::Exception, std::exception) end it with their message; any other passes
+    // through, and the run it leaves is not the last run (a page that stops a run at a prompt
+    // and runs it again with the answer runs one run in several passes).
+    RunOutcome Run(RunWindow& window, const RunFunction& run, const numtext::NumberFormat& format);
+
+    // The last run's answers, everything each prompt got up to the answer that ended the run, as
+    // a block one a line (see AnswersAsBlock); empty before the first run.
+    std::string LastAnswers() const;
 
   private:
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view defaultText) override;
     void AddLine(std::string_view text) override;
     void AddLines(std::string_view lines) override;
+    PromptRequest RequestAt(std::size_t position, std::string_view caption, std::string_view prompt,
+                            std::string_view defaultText) const;
+    void Recall(std::size_t position);
     void MakeRoom(std::size_t bytes);
     void Flush();
     std::string NextCell();
+    std::string Given(std::string answer);
 
     // Lines are handed on in batches of about this size at most, so that a long listing needs
     // neither a large buffer nor its copies.
     static constexpr std::size_t kBatchBytes = 16 * 1024;
 
-    RunWindow& window_;
-    std::string pending_;            // lines not yet shown, each ended by '\n'
-    std::deque<std::string> cells_;  // pasted answers for the prompts to come
+    RunWindow* window_ = nullptr;  // of the run in progress
+    const numtext::NumberFormat* format_ = nullptr;
+    std::string pending_;               // lines not yet shown, each ended by '\n'
+    std::deque<std::string> cells_;     // pasted or recalled answers for the prompts to come
+    std::vector<std::string> given_;    // the answers of the run in progress
+    std::vector<std::string> lastRun_;  // the answers of the last run
 };
 
 }  // namespace shell

@@ -78,11 +78,10 @@ class ReplayWindow : public shell::RunWindow {
         writtenBytes_ = end;
     }
 
-    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                   std::string_view defaultText) override {
+    shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
         if (next_ == answers_.size()) {
-            throw AwaitingAnswer{std::string(caption), std::string(prompt),
-                                 std::string(defaultText)};
+            throw AwaitingAnswer{std::string(request.caption), std::string(request.prompt),
+                                 std::string(request.defaultText)};
         }
         const web::PageRun::GivenAnswer& given = answers_[next_++];
         format_ = given.format;
@@ -121,7 +120,7 @@ RunState PageRun::RunAgain() {
     ReplayWindow window(answers_, format_, shownBytes_);
     try {
         const shell::RunOutcome outcome =
-            shell::RunSession(window).Run(shell::SolveRunOn(*workspace_), format_);
+            shell::RunSession().Run(window, shell::SolveRunOn(*workspace_), format_);
         if (outcome.completed) return RunState::kFinished;
         PageRunFailed(outcome.errorText.data(), outcome.errorText.size());
         return RunState::kFailed;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shell/answers.h"
+#include "win32/locale_separator.h"
 #include "win32/subclass.h"
 #include "win32/wide_text.h"
 
@@ -42,7 +43,7 @@ void Paste(HWND edit) {
     const std::optional<std::wstring> text = ClipboardText(edit);
     if (!text) return;
     const std::string utf8 = ToUtf8(*text);
-    if (shell::IsAnswerBlock(utf8)) {
+    if (shell::IsAnswerBlock(utf8, NumberFormatFromLocale().Separator())) {
         SendMessageW(GetParent(edit), kBlockPasted, 0, reinterpret_cast<LPARAM>(&utf8));
     } else {
         InsertFitting(edit, *text);

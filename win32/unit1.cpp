@@ -27,9 +27,8 @@ class FormRunWindow : public shell::RunWindow {
   public:
     FormRunWindow(TForm1& form, const TForm1::PromptFunction& show) : form_(form), show_(show) {}
     void ShowLines(std::string_view lines) override { form_.AddLines(lines); }
-    shell::DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                                   std::string_view defaultText) override {
-        return show_(form_.Handle(), caption, prompt, defaultText);
+    shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
+        return show_(form_.Handle(), request.caption, request.prompt, request.defaultText);
     }
 
   private:
@@ -310,7 +309,7 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 void TForm1::Button2Click() {
     running_ = true;
     FormRunWindow window(*this, prompt_);
-    const shell::RunOutcome outcome = shell::RunSession(window).Run(run_, format_);
+    const shell::RunOutcome outcome = shell::RunSession().Run(window, run_, format_);
     if (!outcome.completed) ShowErrorBox(handle_, outcome.errorText);
     running_ = false;
     if (closeRequested_) PostMessageW(handle_, WM_CLOSE, 0, 0);  // closed from the message loop

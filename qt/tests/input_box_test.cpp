@@ -11,6 +11,11 @@
 #include "qt/answer_edit.h"
 #include "qt/tests/dialog_answers.h"
 
+// A prompt of the caption "caption" and the prompt "prompt", with nothing to recall.
+shell::PromptRequest Request(std::string_view defaultText) {
+    return {"caption", "prompt", defaultText, std::nullopt, false, "."};
+}
+
 class InputBoxTest : public QObject {
     Q_OBJECT
   private slots:
@@ -26,7 +31,8 @@ class InputBoxTest : public QObject {
     void givesTheFocusBackAfterwards();
     void aPastedBlockClosesTheDialogAsItsAnswer_data();
     void aPastedBlockClosesTheDialogAsItsAnswer();
-    void aPasteWithoutLineBreaksOrTabsIsText();
+    void aOneLinePasteIsABlockOnlyWithTwoCells_data();
+    void aOneLinePasteIsABlockOnlyWithTwoCells();
     void editBoxIsNamedByThePromptOrTheCaption();
 };
 
@@ -185,7 +191,7 @@ void InputBoxTest::returnsTheTextAsTypedOrTheDefault() {
         if (action == "cancel") QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
         if (action == "close") dialog->close();
     }});
-    const shell::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "the default");
+    const shell::DialogAnswer answer = InputBox(nullptr, Request("the default"));
     QCOMPARE(QString::fromStdString(answer.text), returned);
     QVERIFY(!answer.isBlock);
     QVERIFY(answers.AllGiven());
@@ -200,7 +206,7 @@ void InputBoxTest::givesTheFocusBackAfterwards() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button->setFocus();
     DialogAnswers answers({[](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }});
-    InputBox(&window, "c", "p", "");
+    InputBox(&window, Request(""));
     QTRY_COMPARE(QApplication::focusWidget(), button);
 }
 
@@ -259,24 +265,43 @@ void InputBoxTest::aPastedBlockClosesTheDialogAsItsAnswer() {
         QTest::keyClicks(dialog->Edit, "typed");
         paste(dialog->Edit);
     }});
-    const shell::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
+    const shell::DialogAnswer answer = InputBox(nullptr, Request(""));
     QVERIFY(answers.AllGiven());
     QVERIFY(answer.isBlock);
     QCOMPARE(QString::fromStdString(answer.text), block);
 }
 
-void InputBoxTest::aPasteWithoutLineBreaksOrTabsIsText() {
-    QGuiApplication::clipboard()->setText("2 1 -1");
+void InputBoxTest::aOneLinePasteIsABlockOnlyWithTwoCells_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("isBlock");
+    QTest::newRow("a row") << "2 1 -1"
+                           << "." << true;
+    QTest::newRow("one cell") << " 1,5 "
+                              << "," << false;
+    QTest::newRow("one real, the space its separator") << "1 5"
+                                                       << " " << false;
+}
+
+void InputBoxTest::aOneLinePasteIsABlockOnlyWithTwoCells() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, separator);
+    QFETCH(bool, isBlock);
+    QGuiApplication::clipboard()->setText(pasted);
     DialogAnswers answers({[](QWidget* widget) {
         auto* dialog = static_cast<TInputBoxDialog*>(widget);
-        QTest::keyClicks(dialog->Edit, "x ");
+        QTimer::singleShot(2000, dialog, &QDialog::reject);
+        QTest::keyClicks(dialog->Edit, "x");
         QTest::keyClick(dialog->Edit, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(dialog->Edit, Qt::Key_Return);
     }});
-    const shell::DialogAnswer answer = InputBox(nullptr, "caption", "prompt", "");
+    const std::string separatorText = separator.toStdString();
+    shell::PromptRequest request = Request("");
+    request.decimalSeparator = separatorText;
+    const shell::DialogAnswer answer = InputBox(nullptr, request);
     QVERIFY(answers.AllGiven());
-    QVERIFY(!answer.isBlock);
-    QCOMPARE(answer.text, std::string("x 2 1 -1"));
+    QCOMPARE(answer.isBlock, isBlock);
+    QCOMPARE(QString::fromStdString(answer.text), isBlock ? pasted : "x" + pasted);
 }
 
 void InputBoxTest::editBoxIsNamedByThePromptOrTheCaption() {

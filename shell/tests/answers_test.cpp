@@ -28,31 +28,106 @@ TEST(CutToAnswerLength, CutsAtACharacterBoundary) {
     for (const auto& [line, kept] : cases) EXPECT_EQ(CutToAnswerLength(line), kept) << line;
 }
 
-TEST(AnswerCells, ABlockSplitsOnRunsOfSpacesTabsAndLineBreaks) {
+TEST(AnswerCells, SpacesAndLineBreaksSeparateInRunsAndTabsOneByOne) {
     const std::string a300(300, 'a');
     const std::string clef = "\xF0\x9D\x84\x9E";
     const std::pair<std::string, Cells> cases[] = {
         {"\n", {}},
-        {" \t \r\n\n", {}},
+        {" \r\n\n ", {}},
         {"3\n", {"3"}},
         {"2\t1\t-1\r\n-3\t-1\t2\r\n", {"2", "1", "-1", "-3", "-1", "2"}},  // a spreadsheet
         {"3\n2  1   -1\n\n5 ", {"3", "2", "1", "-1", "5"}},                // a text file
-        {"\r\r1,5\r2e3\t\t$A", {"1,5", "2e3", "$A"}},
+        {"\r\r1,5\r2e3 $A", {"1,5", "2e3", "$A"}},
         {"x\xC2\xA0y\x0Bz\n", {"x\xC2\xA0y\x0Bz"}},  // no other character separates
         {a300 + "\n" + "1", {std::string(255, 'a'), "1"}},
-        {std::string(254, 'b') + clef + "\t", {std::string(254, 'b')}},
+        {std::string(254, 'b') + clef + "\n", {std::string(254, 'b')}},
+        {"1 2", {"1", "2"}},
+        // A spreadsheet's empty cells: between two tabs, before a tab at a line's start, after
+        // one at its end; each an empty answer.
+        {"2\n2\t\n1\t1\n4\t3\n", {"2", "2", "", "1", "1", "4", "3"}},
+        {"1\t\t2", {"1", "", "2"}},
+        {"\t5", {"", "5"}},
+        {"5\t", {"5", ""}},
+        {"\t", {"", ""}},
+        {"\t\t\r\n", {"", "", ""}},
+        {"1\t \t2", {"1", "", "2"}},         // a cell of spaces is empty
+        {" \t1 \t 2 \r\n", {"", "1", "2"}},  // spaces beside a tab add no cell
+        {"1 2\t3", {"1", "2", "3"}},         // spaces in a cell still separate
+        {"1\t\n\n\t2", {"1", "", "", "2"}},  // a line break ends the tab's line
+        {"1\t\r\n2", {"1", "", "2"}},
     };
     for (const auto& [block, cells] : cases) EXPECT_EQ(AnswerCells(block), cells) << block;
 }
 
-TEST(IsAnswerBlock, ALineBreakOrATabMakesABlock) {
-    for (const char* block : {"1\n", "\n", "1\t2", "1\r2", "\r\n"}) {
-        EXPECT_TRUE(IsAnswerBlock(block)) << block;
+TEST(CellSplitter, GivesTheSameCellsPieceByPiece) {
+    const std::string block = "3\t\t10\r\n 22 \t\n\t4\t";
+    for (std::size_t pieceSize = 1; pieceSize <= block.size(); ++pieceSize) {
+        CellSplitter splitter;
+        Cells cells;
+        std::string cell;
+        for (std::size_t start = 0; start < block.size(); start += pieceSize) {
+            std::string_view piece = std::string_view(block).substr(start, pieceSize);
+            while (splitter.Next(piece, cell)) cells.push_back(std::exchange(cell, {}));
+        }
+        if (splitter.Finish()) cells.push_back(cell);
+        EXPECT_EQ(cells, AnswerCells(block)) << pieceSize;
     }
-    for (const char* text : {"", "1", "2 1 -1", " 1,5 ",
-                             "1\x0B"
-                             "2"}) {
-        EXPECT_FALSE(IsAnswerBlock(text)) << text;
+}
+
+TEST(IsAnswerBlock, ALineBreakATabOrTwoCellsOnALineMakeABlock) {
+    const struct {
+        std::string pasted;
+        std::string separator;
+        bool isBlock;
+    } cases[] = {
+        {"1\n", ".", true},
+        {"\n", ".", true},
+        {"1\t2", ".", true},
+        {"1\r2", " ", true},
+        {"2 1 -1", ".", true},  // a row copied from a text file
+        {"3 2 1 1", ",", true},
+        {" 1,5  2 ", ",", true},
+        {"1 5", " ", false},  // one real where the space separates decimals
+        {"", ".", false},
+        {"   ", ".", false},
+        {"1", ".", false},
+        {" 1,5 ", ",", false},  // one cell stays text
+        {"1\x0B"
+         "2",
+         ".", false},
+        {"1\xC2\xA0"
+         "2",
+         ".", false},
+    };
+    for (const auto& [pasted, separator, isBlock] : cases) {
+        EXPECT_EQ(IsAnswerBlock(pasted, separator), isBlock) << pasted << " / " << separator;
+    }
+}
+
+TEST(AnswersAsBlock, EachAnswerALineThatSplitsBackIntoIt) {
+    const std::string nbsp = "\xC2\xA0";
+    const struct {
+        Cells answers;
+        std::string block;
+        Cells cellsBack;  // what the block splits into
+    } cases[] = {
+        {{}, "", {}},
+        {{"2", "1", "-1,5e3", "nao"}, "2\n1\n-1,5e3\nnao\n", {"2", "1", "-1,5e3", "nao"}},
+        // Spaces around answers that a prompt read alike; the last keeps those after it.
+        {{"   7", " 1 ", "abc  "},
+         "7\n1\nabc" + nbsp + nbsp + "\n",
+         {"7", "1", "abc" + nbsp + nbsp}},
+        {{" 2 "}, "2" + nbsp + "\n", {"2" + nbsp}},  // the order prompt rejects it again
+        {{"3", "1 5"}, "3\n1" + nbsp + "5\n", {"3", "1" + nbsp + "5"}},
+        {{"1", "sim x"}, "1\nsim" + nbsp + "x\n", {"1", "sim" + nbsp + "x"}},
+        // An empty answer (a cancel) and one of spaces alone: an empty cell, and one more.
+        {{"2", ""}, "2\n\t\n", {"2", "", ""}},
+        {{""}, "\t\n", {"", ""}},
+        {{"2", "   "}, "2\n\t\n", {"2", "", ""}},
+    };
+    for (const auto& [answers, block, cellsBack] : cases) {
+        EXPECT_EQ(AnswersAsBlock(answers), block);
+        EXPECT_EQ(AnswerCells(block), cellsBack) << block;
     }
 }
 

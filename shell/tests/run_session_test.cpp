@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ const std::string kOrderCaption = " Forneca o numero de equacoes , tal que 0 < n
 DialogAnswer Typed(std::string text) { return {std::move(text), false}; }
 DialogAnswer Pasted(std::string block) { return {std::move(block), true}; }
 
+// What a prompt was told it can recall.
+struct Recalled {
+    std::optional<std::string> lastAnswer;
+    bool canRecallRest;
+    bool operator==(const Recalled&) const = default;
+};
+
 // A window whose dialogs are answered in advance (cancelled once the answers run out), keeping
 // what it was shown: each batch of lines, and each prompt with the lines shown before it.
 class ScriptedWindow : public RunWindow {
@@ -43,11 +51,14 @@ class ScriptedWindow : public RunWindow {
         batches.emplace_back(lines);
         report += lines;
     }
-    DialogAnswer ShowPrompt(std::string_view caption, std::string_view prompt,
-                            std::string_view defaultText) override {
-        prompts.push_back({std::string(caption), std::string(prompt)});
+    DialogAnswer ShowPrompt(const PromptRequest& request) override {
+        prompts.push_back({std::string(request.caption), std::string(request.prompt)});
         reportAtPrompts.push_back(report);
-        if (answers_.empty()) return Typed(std::string(defaultText));
+        recalls.push_back(
+            {request.lastAnswer ? std::optional<std::string>(*request.lastAnswer) : std::nullopt,
+             request.canRecallRest});
+        separators.emplace_back(request.decimalSeparator);
+        if (answers_.empty()) return Typed(std::string(request.defaultText));
         DialogAnswer answer = std::move(answers_.front());
         answers_.pop_front();
         return answer;
@@ -58,6 +69,8 @@ class ScriptedWindow : public RunWindow {
     std::string report;  // every line shown, each ended by '\n'
     std::vector<PromptShown> prompts;
     Lines reportAtPrompts;
+    std::vector<Recalled> recalls;  // what each prompt was told of the last run
+    Lines separators;
 
   private:
     std::deque<DialogAnswer> answers_;
@@ -87,8 +100,9 @@ const Lines kWorkedAnswers = golden::ReadLines("worked-3x3.answers");
 
 TEST(RunSession, LinesAreShownTogetherBeforeEachPromptAndAtTheEnd) {
     ScriptedWindow window({Typed("x")});
-    RunSession session(window);
+    RunSession session;
     const RunOutcome outcome = session.Run(
+        window,
         [](Prompter& prompter, Report& report, const numtext::NumberFormat&) {
             report.AddLine("a");
             report.AddLine("");
@@ -104,9 +118,10 @@ TEST(RunSession, LinesAreShownTogetherBeforeEachPromptAndAtTheEnd) {
 
 TEST(RunSession, ALongListingArrivesWholeInBoundedBatches) {
     ScriptedWindow window({});
-    RunSession session(window);
+    RunSession session;
     std::string expected;
     session.Run(
+        window,
         [&expected](Prompter&, Report& report, const numtext::NumberFormat&) {
             for (int i = 0; i < 20000; ++i) {
                 const std::string line = "x[" + std::to_string(i) + "] = 0,5 ";
@@ -136,8 +151,9 @@ TEST(RunSession, ErrorsOfTheRunEndItWithTheirMessageAndTheReportKept) {
     for (const auto& [failure, shown] : cases) {
         const std::function<void()>& fail = failure;  // clang 14 captures no structured binding
         ScriptedWindow window({});
-        RunSession session(window);
+        RunSession session;
         const RunOutcome outcome = session.Run(
+            window,
             [&fail](Prompter&, Report& report, const numtext::NumberFormat&) {
                 report.AddLine("before");
                 fail();
@@ -152,21 +168,22 @@ TEST(RunSession, ErrorsOfTheRunEndItWithTheirMessageAndTheReportKept) {
 TEST(RunSession, FailuresThatAreNoErrorOfTheRunPassThrough) {
     struct WindowGone {};
     ScriptedWindow window({});
-    RunSession session(window);
+    RunSession session;
     EXPECT_THROW(
-        session.Run([](Prompter&, Report&, const numtext::NumberFormat&) { throw WindowGone{}; },
-                    kFullStop),
+        session.Run(
+            window, [](Prompter&, Report&, const numtext::NumberFormat&) { throw WindowGone{}; },
+            kFullStop),
         WindowGone);
 }
 
 TEST(RunSession, ABlockPastedAtTheFirstPromptAnswersAWholeRun) {
     Lines cells = kWorkedAnswers;
     cells.insert(cells.end(), {"sim", "2", "-2", "3", "nao"});
-    for (const std::string separator : {"\n", "\r\n", "\t", " \t\r\n "}) {
+    for (const std::string separator : {"\n", "\r\n", "\t", " \r\n \n"}) {
         SolverWorkspace ws;
         ScriptedWindow window({Pasted(Joined(cells, separator))});
-        RunSession session(window);
-        EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+        RunSession session;
+        EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
         EXPECT_EQ(window.report, ReportOfTypedAnswers(cells)) << separator;
         EXPECT_EQ(window.prompts, (std::vector<PromptShown>{{kOrderCaption, ""}}));
         EXPECT_EQ(window.batches.size(), 2u);  // before the dialog, and the rest at the end
@@ -176,8 +193,8 @@ TEST(RunSession, ABlockPastedAtTheFirstPromptAnswersAWholeRun) {
 TEST(RunSession, WhenTheCellsRunOutThePromptsShowAgain) {
     SolverWorkspace ws;
     ScriptedWindow window({Typed("2"), Pasted("1\t2\n"), Typed("3"), Pasted("4\n5 6\n")});
-    RunSession session(window);
-    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    RunSession session;
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
     const std::vector<PromptShown> shown = {
         {kOrderCaption, ""},
         {"a[i,j]", "a[1,1]"},
@@ -191,13 +208,13 @@ TEST(RunSession, WhenTheCellsRunOutThePromptsShowAgain) {
 TEST(RunSession, ABadCellEndsTheRunAsTypedAndDropsTheCellsAfterIt) {
     SolverWorkspace ws;
     ScriptedWindow window({Pasted("2\n1 x 3 4\n5 6\n")});
-    RunSession session(window);
-    const RunOutcome outcome = session.Run(SolveRunOn(ws), kFullStop);
+    RunSession session;
+    const RunOutcome outcome = session.Run(window, SolveRunOn(ws), kFullStop);
     EXPECT_EQ(outcome.errorText, "'x' is not a valid floating point value.");
     EXPECT_EQ(window.report, ReportOfTypedAnswers({"2", "1", "x"}));
 
     window.Answer({Typed("1"), Typed("5"), Typed("10"), Typed("")});
-    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
     EXPECT_EQ(window.prompts.size(), 5u);  // the next run asks from its first prompt
     EXPECT_EQ(window.prompts[1].caption, kOrderCaption);
 }
@@ -205,21 +222,154 @@ TEST(RunSession, ABadCellEndsTheRunAsTypedAndDropsTheCellsAfterIt) {
 TEST(RunSession, CellsLeftWhenTheRunEndsAnswerNothingAfterwards) {
     SolverWorkspace ws;
     ScriptedWindow window({Pasted("1\n0\n7\n8\n"), Typed("1"), Typed("2"), Typed("4")});
-    RunSession session(window);
-    session.Run(SolveRunOn(ws), kFullStop);  // singular: the run ends after its coefficient
+    RunSession session;
+    session.Run(window, SolveRunOn(ws), kFullStop);  // singular: the run ends after its coefficient
     EXPECT_EQ(window.prompts.size(), 1u);
-    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
     EXPECT_EQ(window.prompts.size(), 5u);
     EXPECT_EQ(ws.X[1], 2);  // 4 / 2, not 7 or 8 from the block before
 }
 
 TEST(RunSession, ABlockWithoutCellsLeavesThePromptToBeAskedAgain) {
     SolverWorkspace ws;
-    ScriptedWindow window({Pasted("\r\n\t "), Typed("1"), Typed("5"), Typed("10")});
-    RunSession session(window);
-    EXPECT_TRUE(session.Run(SolveRunOn(ws), kFullStop).completed);
+    ScriptedWindow window({Pasted("\r\n  \n"), Typed("1"), Typed("5"), Typed("10")});
+    RunSession session;
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
     EXPECT_EQ(window.prompts[0], window.prompts[1]);
     EXPECT_EQ(window.report, ReportOfTypedAnswers({"1", "5", "10", ""}));
+}
+
+// The worked system typed, with no further right-hand side.
+Lines WorkedRun() {
+    Lines answers = kWorkedAnswers;
+    answers.push_back("nao");
+    return answers;
+}
+
+std::deque<DialogAnswer> TypedAll(const Lines& answers) {
+    std::deque<DialogAnswer> typed;
+    for (const auto& answer : answers) typed.push_back(Typed(answer));
+    return typed;
+}
+
+TEST(RunSession, BeforeAnyRunThereIsNothingToRecall) {
+    SolverWorkspace ws;
+    ScriptedWindow window(TypedAll(WorkedRun()));
+    RunSession session;
+    EXPECT_EQ(session.LastAnswers(), "");
+    session.Run(window, SolveRunOn(ws), numtext::NumberFormat(","));
+    EXPECT_EQ(window.recalls.front(), (Recalled{std::nullopt, false}));
+    EXPECT_EQ(window.separators.front(), ",");
+}
+
+TEST(RunSession, AfterASlipTheRecallKeyAnswersUpToThePromptWhereTheRunEnded) {
+    SolverWorkspace ws;
+    Lines slipped(kWorkedAnswers.begin(), kWorkedAnswers.begin() + 6);
+    slipped.push_back("x");  // a[2,3]
+    ScriptedWindow window(TypedAll(slipped));
+    RunSession session;
+    EXPECT_FALSE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
+
+    const Lines worked = WorkedRun();
+    std::deque<DialogAnswer> next = TypedAll(Lines(worked.begin() + 6, worked.end()));
+    next.push_front(DialogAnswer::RecallRest());
+    window = ScriptedWindow(std::move(next));
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
+    EXPECT_EQ(window.report, ReportOfTypedAnswers(worked));
+    ASSERT_EQ(window.prompts.size(), 1 + worked.size() - 6);
+    EXPECT_EQ(window.prompts[1], (PromptShown{"a[i,j]", "a[2,3]"}));
+    EXPECT_EQ(window.recalls[0], (Recalled{"3", true}));
+    EXPECT_EQ(window.recalls[1], (Recalled{"x", false}));
+    EXPECT_EQ(window.recalls[2], (Recalled{std::nullopt, false}));  // beyond the last run
+    EXPECT_EQ(session.LastAnswers(), Joined(worked, "\n"));         // the recalled ones too
+}
+
+TEST(RunSession, OneAnswerChangedThenTheRestRecalled) {
+    SolverWorkspace ws;
+    ScriptedWindow window(TypedAll(WorkedRun()));
+    RunSession session;
+    session.Run(window, SolveRunOn(ws), kFullStop);
+
+    Lines changed = WorkedRun();
+    changed[5] = "-5";  // a[2,2]
+    std::deque<DialogAnswer> next = TypedAll(Lines(changed.begin(), changed.begin() + 6));
+    next.push_back(DialogAnswer::RecallRest());
+    next.push_back(Typed("nao"));
+    window = ScriptedWindow(std::move(next));
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
+    EXPECT_EQ(window.report, ReportOfTypedAnswers(changed));
+    ASSERT_EQ(window.prompts.size(), 8u);
+    EXPECT_EQ(window.prompts.back().caption, "Outro vetor B");
+    EXPECT_EQ(window.recalls[5], (Recalled{"-6", true}));
+    EXPECT_EQ(window.recalls.back(), (Recalled{"nao", false}));
+    EXPECT_EQ(session.LastAnswers(), Joined(changed, "\n"));
+}
+
+TEST(RunSession, WithNothingLeftToRecallThePromptIsAskedAgain) {
+    SolverWorkspace ws;
+    ScriptedWindow window({Typed("")});  // a cancel at the order prompt
+    RunSession session;
+    EXPECT_FALSE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
+
+    window = ScriptedWindow({DialogAnswer::RecallRest(), Typed("1"), Typed("5"), Typed("10")});
+    EXPECT_TRUE(session.Run(window, SolveRunOn(ws), kFullStop).completed);
+    EXPECT_EQ(window.recalls[0], (Recalled{"", false}));
+    EXPECT_EQ(window.prompts[0], window.prompts[1]);
+    EXPECT_EQ(window.recalls[1], window.recalls[0]);
+    EXPECT_EQ(window.report, ReportOfTypedAnswers({"1", "5", "10", ""}));
+}
+
+TEST(RunSession, ARunThatDoesNotEndLeavesTheLastRunAsItWas) {
+    struct StoppedAtAPrompt {};
+    SolverWorkspace ws;
+    ScriptedWindow window(TypedAll({"1", "5", "10", "nao"}));
+    RunSession session;
+    session.Run(window, SolveRunOn(ws), kFullStop);
+    window = ScriptedWindow(TypedAll({"7"}));
+    EXPECT_THROW(session.Run(
+                     window,
+                     [](Prompter& prompter, Report&, const numtext::NumberFormat&) {
+                         prompter.InputBox("c", "p", "");
+                         throw StoppedAtAPrompt{};
+                     },
+                     kFullStop),
+                 StoppedAtAPrompt);
+    EXPECT_EQ(session.LastAnswers(), "1\n5\n10\nnao\n");
+}
+
+// "Copiar respostas": the last run's answers pasted into the first prompt of a new session answer
+// the whole run, and give the same report.
+TEST(RunSession, TheLastAnswersPastedBackGiveTheSameReport) {
+    Lines spaced = WorkedRun();
+    spaced[0] = "   3";
+    spaced[2] = " 1 ";
+    spaced[12] = "9  ";
+    const std::vector<std::deque<DialogAnswer>> runs = {
+        TypedAll(spaced),
+        TypedAll({"1", "5", "10", "sim", "20", " Sim ", "30", "sim x"}),
+        TypedAll({"0", "51", "$2", "1", "0", "0", "1", "3", "4", "nao"}),  // the order again
+        TypedAll({" 2 "}),                                                 // a trailing space
+        TypedAll({"2", "1", "1 5"}),
+        TypedAll({"2", "1", "2", ""}),  // a cancel
+        TypedAll({"2", "1", "   "}),
+        TypedAll({""}),
+        {Pasted("2\n1 0\n"), Typed("0"), Typed("2"), Typed("3"), Typed("4"), Typed("")},
+        TypedAll({"1", "0.5", "1e308"}),  // the run ends with an overflow
+    };
+    for (const auto& answers : runs) {
+        SolverWorkspace ws;
+        ScriptedWindow typed(answers);
+        RunSession session;
+        const bool completed = session.Run(typed, SolveRunOn(ws), kFullStop).completed;
+        const std::string block = session.LastAnswers();
+
+        SolverWorkspace again;
+        ScriptedWindow pasted({Pasted(block)});
+        RunSession fresh;
+        EXPECT_EQ(fresh.Run(pasted, SolveRunOn(again), kFullStop).completed, completed) << block;
+        EXPECT_EQ(pasted.report, typed.report) << block;
+        EXPECT_EQ(pasted.prompts.size(), 1u) << block;  // the block answered the whole run
+    }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ def bad_input(program):
     cases = [
         # (order answer, coefficient answer, typed or pasted, expected line or error message)
         ("1", "1" * 300, "type", ("line", "1.11111111111111E254x[1]", regular)),  # 255 kept
-        ("1", "\t5", "paste block", ("line", "5x[1]", regular)),  # a tab makes it a block
+        ("1", " 5\n", "paste block", ("line", "5x[1]", regular)),  # a line break makes a block
         ("1", "\u00e9", "paste", ("error", "'\u00e9' is not a valid floating point value.")),
         ("1", ".", "type", ("line", "0x[1]", singular)),
         ("1", "1e999", "type", ("error", "Floating point overflow.")),
