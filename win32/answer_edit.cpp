@@ -3,24 +3,12 @@
 #include <optional>
 
 #include "shell/answers.h"
+#include "win32/clipboard_text.h"
 #include "win32/locale_separator.h"
 #include "win32/subclass.h"
 #include "win32/wide_text.h"
 
 namespace {
-
-std::optional<std::wstring> ClipboardText(HWND owner) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-    std::optional<std::wstring> text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // The units the box can still take in place of its selection.
 std::size_t Room(HWND edit) {

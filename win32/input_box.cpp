@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/answers.h"
+#include "shell/recall_keys.h"
 #include "shell/window_layout.h"
 #include "win32/answer_edit.h"
+#include "win32/tooltip.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -101,10 +104,14 @@ DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view pro
 struct InputBoxState {
     std::wstring prompt;
     std::wstring defaultText;
+    std::optional<std::wstring> lastAnswer;  // for Up arrow
+    bool canRecallRest = false;              // for F2
+    std::optional<std::wstring> beforeUp;    // what the box held before Up, for Down
     std::wstring typed;
     std::string pastedBlock;
     bool confirmed = false;
     bool closedByABlock = false;
+    bool recallsRest = false;
     bool closed = false;
 };
 
@@ -172,6 +179,7 @@ void OnInitDialog(HWND dialog, const InputBoxState& state) {
     SendMessageW(edit, EM_SETLIMITTEXT, shell::kMaxAnswerLength, 0);
     SetWindowTextW(edit, state.defaultText.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
+    AddTooltip(edit, ToWide(shell::kRecallKeysHint));
     SetFocus(edit);
 }
 
@@ -220,8 +228,42 @@ bool IsModifiedEnterOrEscape(const MSG& msg) {
            (IsKeyDown(VK_SHIFT) || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_MENU));
 }
 
+bool IsUnmodifiedKeyDown(const MSG& msg, WPARAM key) {
+    return msg.message == WM_KEYDOWN && msg.wParam == key && !IsKeyDown(VK_SHIFT) &&
+           !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU);
+}
+
+void ShowInEditBox(HWND edit, const std::wstring& text, bool selected) {
+    SetWindowTextW(edit, text.c_str());
+    const auto end = static_cast<LPARAM>(text.size());
+    SendMessageW(edit, EM_SETSEL, selected ? 0 : static_cast<WPARAM>(end), end);
+}
+
+// The recall keys: F2 anywhere in the dialog, Up and Down in its edit box. True when the key
+// was one of them, whether or not it had anything to recall.
+bool HandleRecallKey(HWND dialog, const MSG& msg, InputBoxState& state) {
+    const HWND edit = GetDlgItem(dialog, kEditId);
+    if (IsUnmodifiedKeyDown(msg, VK_F2) && (msg.hwnd == dialog || IsChild(dialog, msg.hwnd))) {
+        state.recallsRest = state.canRecallRest;
+        state.closed = state.canRecallRest;
+        return true;
+    }
+    if (msg.hwnd != edit) return false;
+    if (IsUnmodifiedKeyDown(msg, VK_UP) && state.lastAnswer) {
+        if (!state.beforeUp) state.beforeUp = WindowText(edit);
+        ShowInEditBox(edit, *state.lastAnswer, true);
+        return true;
+    }
+    if (IsUnmodifiedKeyDown(msg, VK_DOWN) && state.beforeUp) {
+        ShowInEditBox(edit, *state.beforeUp, false);
+        state.beforeUp.reset();
+        return true;
+    }
+    return false;
+}
+
 // The dialog's own modal loop, until it is answered or closed; a quit request is passed on.
-void RunModal(HWND dialog, const InputBoxState& state) {
+void RunModal(HWND dialog, InputBoxState& state) {
     MSG msg;
     while (!state.closed) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
@@ -229,7 +271,7 @@ void RunModal(HWND dialog, const InputBoxState& state) {
             if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (IsModifiedEnterOrEscape(msg)) continue;
+        if (IsModifiedEnterOrEscape(msg) || HandleRecallKey(dialog, msg, state)) continue;
         if (!IsDialogMessageW(dialog, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
@@ -239,17 +281,18 @@ void RunModal(HWND dialog, const InputBoxState& state) {
 
 }  // namespace
 
-shell::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_view prompt,
-                             std::string_view defaultText) {
+shell::DialogAnswer InputBox(HWND owner, const shell::PromptRequest& request) {
     InputBoxState state;
-    state.prompt = ToWide(prompt);
-    state.defaultText = ToWide(defaultText);
+    state.prompt = ToWide(request.prompt);
+    state.defaultText = ToWide(request.defaultText);
+    if (request.lastAnswer) state.lastAnswer = ToWide(*request.lastAnswer);
+    state.canRecallRest = request.canRecallRest;
     const HWND previouslyActive = GetActiveWindow();
     const HWND previouslyFocused = GetFocus();
-    const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(caption), state.prompt);
+    const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(request.caption), state.prompt);
     HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), owner,
                                              InputBoxProc, reinterpret_cast<LPARAM>(&state));
-    if (dialog == nullptr) return {std::string(defaultText)};
+    if (dialog == nullptr) return {std::string(request.defaultText)};
     EnableWindow(owner, FALSE);
     ShowWindow(dialog, SW_SHOW);
     RunModal(dialog, state);
@@ -258,6 +301,7 @@ shell::DialogAnswer InputBox(HWND owner, std::string_view caption, std::string_v
     DestroyWindow(dialog);
     if (previouslyActive != nullptr) SetActiveWindow(previouslyActive);
     if (previouslyFocused != nullptr) SetFocus(previouslyFocused);
+    if (state.recallsRest) return shell::DialogAnswer::RecallRest();
     if (state.closedByABlock) return {std::move(state.pastedBlock), true};
-    return {state.confirmed ? ToUtf8(state.typed) : std::string(defaultText)};
+    return {state.confirmed ? ToUtf8(state.typed) : std::string(request.defaultText)};
 }

@@ -81,17 +81,7 @@ DWORD WriteReplacing(const std::wstring& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string ReportFileText(std::wstring_view report) {
-    std::wstring text;
-    text.reserve(report.size());
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        const wchar_t c = report[i];
-        if (c == L'\n' && (i == 0 || report[i - 1] != L'\r')) text += L'\r';
-        text += c;
-        if (c == L'\r' && (i + 1 == report.size() || report[i + 1] != L'\n')) text += L'\n';
-    }
-    return ToUtf8(text);
-}
+std::string ReportFileText(std::wstring_view report) { return ToUtf8(WithCrLf(report)); }
 
 void SaveReport(HWND owner, HWND report) {
     const std::wstring path = ChosenPath(owner);

@@ -40,7 +40,7 @@ bool IsEnabled(HWND report, UINT message) {
     }
 }
 
-HMENU ReportMenu(HWND report) {
+HMENU ReportMenu(HWND report, bool hasAnswers) {
     const HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, EnabledIf(IsEnabled(report, kUndo.message)), kUndo.message, kUndo.text);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -53,6 +53,7 @@ HMENU ReportMenu(HWND report) {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kSaveReportId, L"&Salvar relatório…\tCtrl+S");
     AppendMenuW(menu, MF_STRING, kPrintReportId, L"&Imprimir…\tCtrl+P");
+    AppendMenuW(menu, EnabledIf(hasAnswers), kCopyAnswersId, L"Copiar &respostas");
     return menu;
 }
 
@@ -68,8 +69,8 @@ POINT MenuPoint(HWND report, LPARAM point) {
 
 }  // namespace
 
-void ShowReportMenu(HWND window, HWND report, LPARAM point) {
-    const HMENU menu = ReportMenu(report);
+void ShowReportMenu(HWND window, HWND report, LPARAM point, bool hasAnswers) {
+    const HMENU menu = ReportMenu(report, hasAnswers);
     const POINT at = MenuPoint(report, point);
     SetFocus(report);
     const auto chosen = static_cast<UINT>(TrackPopupMenu(
@@ -77,7 +78,7 @@ void ShowReportMenu(HWND window, HWND report, LPARAM point) {
     DestroyMenu(menu);
     if (chosen == kSelectAll.message) {
         SendMessageW(report, EM_SETSEL, 0, -1);
-    } else if (chosen >= kSaveReportId && chosen <= kPrintReportId) {
+    } else if (chosen >= kSaveReportId && chosen <= kCopyAnswersId) {
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     } else if (chosen != 0) {
         SendMessageW(report, chosen, 0, 0);

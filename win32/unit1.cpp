@@ -2,6 +2,7 @@
 
 #include "shell/window_layout.h"
 #include "win32/appended_lines.h"
+#include "win32/clipboard_text.h"
 #include "win32/error_box.h"
 #include "win32/input_box.h"
 #include "win32/locale_separator.h"
@@ -9,6 +10,7 @@
 #include "win32/report_file.h"
 #include "win32/report_menu.h"
 #include "win32/report_print.h"
+#include "win32/wide_text.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class FormRunWindow : public shell::RunWindow {
     FormRunWindow(TForm1& form, const TForm1::PromptFunction& show) : form_(form), show_(show) {}
     void ShowLines(std::string_view lines) override { form_.AddLines(lines); }
     shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
-        return show_(form_.Handle(), request.caption, request.prompt, request.defaultText);
+        return show_(form_.Handle(), request);
     }
 
   private:
@@ -129,7 +131,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CONTEXTMENU:
             if (reinterpret_cast<HWND>(wParam) != Memo1) break;
-            ShowReportMenu(handle_, Memo1, lParam);
+            ShowReportMenu(handle_, Memo1, lParam, !session_.LastAnswers().empty());
             return 0;
         case WM_SIZE:
             if (wParam != SIZE_MINIMIZED && Memo1 != nullptr) PlaceReport();
@@ -237,6 +239,8 @@ void TForm1::OnReportCommand(int id) {
         SaveReport(handle_, Memo1);
     } else if (id == kPrintReportId) {
         PrintReport(handle_, Memo1);
+    } else if (id == kCopyAnswersId) {
+        PutOnClipboard(handle_, WithCrLf(ToWide(session_.LastAnswers())));
     }
 }
 
@@ -309,7 +313,7 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 void TForm1::Button2Click() {
     running_ = true;
     FormRunWindow window(*this, prompt_);
-    const shell::RunOutcome outcome = shell::RunSession().Run(window, run_, format_);
+    const shell::RunOutcome outcome = session_.Run(window, run_, format_);
     if (!outcome.completed) ShowErrorBox(handle_, outcome.errorText);
     running_ = false;
     if (closeRequested_) PostMessageW(handle_, WM_CLOSE, 0, 0);  // closed from the message loop

@@ -12,9 +12,8 @@
 
 class TForm1 {
   public:
-    // The prompt dialog: owner, caption, prompt, default text → the answer (InputBox).
-    using PromptFunction = std::function<shell::DialogAnswer(HWND, std::string_view,
-                                                             std::string_view, std::string_view)>;
+    // The prompt dialog: owner and what it is to show and recall → the answer (InputBox).
+    using PromptFunction = std::function<shell::DialogAnswer(HWND, const shell::PromptRequest&)>;
 
     // "Executar" starts run, in the number format of the user's locale.
     explicit TForm1(shell::RunFunction run);
@@ -60,6 +59,7 @@ class TForm1 {
 
     shell::RunFunction run_;
     PromptFunction prompt_;
+    shell::RunSession session_;  // keeps the last run's answers as long as the window is open
     numtext::NumberFormat format_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;

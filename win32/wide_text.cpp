@@ -25,3 +25,15 @@ std::wstring WindowText(HWND window) {
         GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
+
+std::wstring WithCrLf(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\n' && (i == 0 || text[i - 1] != L'\r')) out += L'\r';
+        out += c;
+        if (c == L'\r' && (i + 1 == text.size() || text[i + 1] != L'\n')) out += L'\n';
+    }
+    return out;
+}

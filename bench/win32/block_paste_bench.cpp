@@ -76,12 +76,10 @@ int wmain(int argc, wchar_t* argv[]) {
 
     bool pasting = false;
     std::size_t next = 0;
-    TForm1 form(shell::SolveRunOn(workspace),
-                [&](HWND owner, std::string_view caption, std::string_view prompt,
-                    std::string_view defaultText) {
-                    if (pasting) return InputBox(owner, caption, prompt, defaultText);
-                    return shell::DialogAnswer{answers[next++]};
-                });
+    TForm1 form(shell::SolveRunOn(workspace), [&](HWND owner, const shell::PromptRequest& request) {
+        if (pasting) return InputBox(owner, request);
+        return shell::DialogAnswer{answers[next++]};
+    });
     if (!form.Create(GetModuleHandleW(nullptr), SW_SHOW)) return 1;
     if (!PutOnClipboard(form.Handle(), ToWide(block))) return 1;
     HHOOK hook =

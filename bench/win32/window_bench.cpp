@@ -44,10 +44,9 @@ int wmain(int argc, wchar_t* argv[]) {
     const std::vector<std::string> answers =
         bench::AnswerTexts(bench::RandomRegularSystem(50, 12345));
     std::size_t next = 0;
-    TForm1 form(shell::SolveRunOn(workspace),
-                [&](HWND, std::string_view, std::string_view, std::string_view) {
-                    return shell::DialogAnswer{answers[next++]};
-                });
+    TForm1 form(shell::SolveRunOn(workspace), [&](HWND, const shell::PromptRequest&) {
+        return shell::DialogAnswer{answers[next++]};
+    });
     if (!form.Create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE)) return 1;
     ProcessPendingMessages();
 

@@ -86,15 +86,16 @@ class Wine:
         """Text on the X clipboard, once wine's clipboard holds it too (it follows the X one)."""
         self.desktop.set_clipboard(text)
 
-        def windows_clipboard():
-            out = subprocess.run([self.wine, self.window_texts, "clipboard"], env=self.env,
-                                 check=True, capture_output=True, text=True, encoding="utf-8")
-            return json.loads(out.stdout) or ""
-
         def lines(t):
             return t.replace("\r\n", "\n")
 
-        wait_for(lambda: lines(windows_clipboard()) == lines(text), "the text on wine's clipboard")
+        wait_for(lambda: lines(self.clipboard_text() or "") == lines(text),
+                 "the text on wine's clipboard")
+
+    def clipboard_text(self):
+        out = subprocess.run([self.wine, self.window_texts, "clipboard"], env=self.env,
+                             check=True, capture_output=True, text=True, encoding="utf-8").stdout
+        return json.loads(out)
 
     def post_close(self, hwnd):
         """WM_CLOSE posted to a window from another program."""
@@ -710,6 +711,160 @@ def separator_outside_the_code_page(wine, program):
     finally:
         wine.set_decimal_setting(None)
 
+RECALL_HINT = ("Seta para cima: a resposta dada aqui na última execução (seta para baixo: o "
+               "texto de antes). F2: as respostas seguintes da última execução, até onde ela "
+               "parou.")
+
+
+def prompt_shown(lu, caption, prompt):
+    """Waits for the prompt dialog with this caption and prompt text; its X window."""
+    x_window = lu.dialog(caption)
+    box = wait_for(lambda: lu.wine.window(caption), f"the texts of '{caption}'")
+    check_equal(lu.control("Static", box)["text"], prompt, f"the prompt of '{caption}'")
+    return x_window
+
+
+def typed_from(lu, wine, first):
+    """The worked system's answers typed from the one at this index on, its prompt shown empty;
+    Cancel at "Outro vetor B": the report is lu-console's."""
+    caption, _ = worked_answers(WORKED_ANSWERS)[first]
+    prompt = f"a[{(first - 1) // 3 + 1},{(first - 1) % 3 + 1}]"
+    x_window = prompt_shown(lu, caption, prompt)
+    check_equal(lu.edit_text(caption, ""), "", f"{prompt} shows empty")
+    lu.type(WORKED_ANSWERS[first])
+    lu.keys("Return")
+    lu.wait_closed(x_window, caption)
+    for caption, text in worked_answers(WORKED_ANSWERS)[first + 1:]:
+        lu.answer(caption, text)
+    lu.cancel(ANOTHER)
+    check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "lu-console's report")
+
+
+def recall_after_a_bad_answer(lu, wine):
+    """A typed run ends with a bad a[2,3]. After Limpar (the answers are kept, the report starts
+    afresh), Executar and F2 answer every prompt before a[2,3] as the last run did; a[2,3] shows,
+    empty, and the right value and the rest typed give lu-console's report of the corrected
+    answers. The prompt tells the keys in its tooltip."""
+    bad = WORKED_ANSWERS[:6] + ["x"]
+    lu.click("Limpar")
+    lu.run(worked_answers(bad + WORKED_ANSWERS[7:])[:7])
+    check_equal(lu.error_box()[1], ["'x' is not a valid floating point value."], "the bad a[2,3]")
+    lu.click("Limpar")
+    lu.click("Executar")
+    x_window = lu.dialog(ORDER)
+    box = wait_for(lambda: wine.window(ORDER), "the order prompt's texts")
+    edit = lu.control("Edit", box)
+    x, y = edit["rect"][0] - box["origin"][0] + 20, edit["rect"][1] - box["origin"][1] + 5
+    lu.desktop.xdotool("mousemove", "--window", str(x_window), str(x), str(y), "sleep", "0.3",
+                       "mousemove_relative", "2", "2")  # the mouse resting on the edit box
+    tip = wait_for(lambda: next((w for w in wine.windows() if w["class"] == "tooltips_class32"),
+                                None), "the prompt's tooltip")
+    check_equal(tip["text"], RECALL_HINT, "the tooltip tells the recall keys")
+    lu.keys("F2")
+    lu.wait_closed(x_window, ORDER)
+    typed_from(lu, wine, 6)
+
+
+def up_and_enter_then_recall(lu, wine):
+    """Up and Enter through a finished run to a[2,2], a new a[2,2] typed, then F2: the rest as in
+    the last run, up to "Outro vetor B", where that run ended, which shows empty. Down puts back
+    what the box held before Up."""
+    answers = WORKED_ANSWERS + ["nao"]
+    lu.click("Limpar")
+    lu.run(worked_answers(WORKED_ANSWERS) + [(ANOTHER, "nao")])
+    lu.click("Limpar")
+    lu.click("Executar")
+    prompts = [(ORDER, "")] + [(COEFFICIENT, f"a[{i // 3 + 1},{i % 3 + 1}]") for i in range(4)]
+    for (caption, prompt), answer in zip(prompts, answers):
+        x_window = prompt_shown(lu, caption, prompt)
+        if caption == ORDER:
+            lu.type("7")
+            lu.keys("Up")
+            check_equal(lu.edit_text(caption, answer), answer, "Up: the last run's answer")
+            lu.keys("Down")
+            check_equal(lu.edit_text(caption, "7"), "7", "Down: what the box held")
+        lu.keys("Up")
+        check_equal(lu.edit_text(caption, answer), answer, f"Up at {prompt or caption}")
+        lu.keys("Return")
+        lu.wait_closed(x_window, caption)
+    changed = answers[:5] + ["-5"] + answers[6:]
+    x_window = prompt_shown(lu, COEFFICIENT, "a[2,2]")
+    lu.type("-5")
+    lu.keys("Return")
+    lu.wait_closed(x_window, COEFFICIENT)
+    x_window = prompt_shown(lu, COEFFICIENT, "a[2,3]")
+    lu.keys("F2")
+    lu.wait_closed(x_window, COEFFICIENT)
+    x_window = lu.dialog(ANOTHER)
+    check_equal(lu.edit_text(ANOTHER, ""), "", "the prompt where the last run ended, empty")
+    lu.type("nao")
+    lu.keys("Return")
+    lu.wait_closed(x_window, ANOTHER)
+    check_equal(lu.report(), wine.console_report(changed), "lu-console's report, a[2,2] = -5")
+
+
+def recall_after_a_cancel_at_the_order(lu, wine):
+    """After a run cancelled at its first prompt, F2 has nothing to answer: the prompt stays as
+    it is, and the run goes on as typed."""
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.cancel(ORDER)
+    lu.error_box()
+    lu.click("Executar")
+    x_window = lu.dialog(ORDER)
+    lu.type("1")
+    lu.keys("F2")
+    time.sleep(1)
+    check_equal((x_window in lu.desktop.windows(ORDER), lu.edit_text(ORDER, "1")), (True, "1"),
+                "the order prompt open as it was")
+    lu.keys("Return")
+    lu.wait_closed(x_window, ORDER)
+    for caption, text in ((COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")):
+        lu.answer(caption, text)
+    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run's roots")
+
+
+def copied_answers_pasted_back(lu, wine):
+    """Copiar respostas puts the last run's answers on the clipboard as a block; pasted into the
+    first prompt of a new run, they give the same report."""
+    answers = WORKED_ANSWERS + ["sim", "1", "2", "3", "nao"]
+    lu.click("Limpar")
+    lu.run(worked_answers(WORKED_ANSWERS) + [(ANOTHER, "sim"), (ELEMENT, "1"), (ELEMENT, "2"),
+                                             (ELEMENT, "3"), (ANOTHER, "nao")])
+    report = lu.report()
+    check_equal(report, wine.console_report(answers), "the typed run")
+    lu.context_menu("r")  # Copiar respostas
+    copied = wait_for(lambda: wine.clipboard_text(), "the copied answers")
+    check_equal(copied.split("\r\n"), answers + [""], "the answers one a line, CR LF")
+    lu.click("Limpar")
+    lu.click("Executar")
+    x_window = lu.dialog(ORDER)
+    lu.keys("ctrl+v")
+    lu.wait_closed(x_window, ORDER)
+    lu.wait_for_report(report, "the same report from the pasted answers")
+    check_no_prompt_open(lu)
+
+
+def one_line_of_cells_is_a_block(lu, wine):
+    """A one-line paste of cells separated by spaces answers that many prompts."""
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.paste_block(ORDER, "3 2 1 1")
+    typed_from(lu, wine, 4)
+
+
+def pasted_empty_cell(lu, wine):
+    """A spreadsheet's empty cell (between a tab and the line's end) is an empty answer, which
+    ends the run at a[1,2] as the empty text typed does."""
+    block = "2\r\n2\t\r\n1\t1\r\n4\t3\r\n"
+    lu.click("Limpar")
+    lu.click("Executar")
+    lu.paste_block(ORDER, block)
+    typed_report, typed_error = wine.console_run([], "2\n2\n\n")
+    check_equal(lu.error_box()[1], [typed_error], "the error of the empty a[1,2]")
+    check_equal(lu.report(), typed_report, "the report as far as a[1,2], as when typed")
+
+
 SAVE_CAPTION = "Salvar relatório"
 
 
@@ -729,9 +884,7 @@ def report_menu_and_save(lu, wine):
     lu.context_menu("a")  # Select All
     wait_for(lambda: lu.control("Edit")["selection"] == [0, len(text)], "everything selected")
     lu.context_menu("c")  # Copy
-    wait_for(lambda: json.loads(subprocess.run(
-        [wine.wine, wine.window_texts, "clipboard"], env=wine.env, check=True,
-        capture_output=True, text=True, encoding="utf-8").stdout) == text, "the copied report")
+    wait_for(lambda: wine.clipboard_text() == text, "the copied report")
 
     saved = wine.unix_path("C:\\lu-report-check.txt")
     if os.path.exists(saved):
@@ -794,7 +947,7 @@ def screen_at_192_dpi(wine, program):
                     f"report {memo['rect']} in the client area {client}")
         check_equal(size(client)[1] < 1024 < 597 * 2, True, f"the client area {client} cut")
         lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
-        check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "report equal to lu-console's")
+        check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "lu-console's report")
         lu.keys("shift+Tab", "shift+Tab")  # back into the report: the caret after its last line
         main = wait_for(lambda: (lambda m: m["focus"] == memo["hwnd"] and m)(lu.refresh()),
                         "the focus in the report")
@@ -814,7 +967,10 @@ def main():
              ansi_code_page, undo_keeps_program_lines, pasted_whole_run, pasted_order_50,
              pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text,
              escape_in_report, focus_back_in_report, surrogate_pair_at_the_cut,
-             close_requests_during_a_run, accessible_names, report_menu_and_save]
+             close_requests_during_a_run, accessible_names, report_menu_and_save,
+             recall_after_a_bad_answer, up_and_enter_then_recall,
+             recall_after_a_cancel_at_the_order, copied_answers_pasted_back,
+             one_line_of_cells_is_a_block, pasted_empty_cell]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)
@@ -822,8 +978,9 @@ def main():
         lu = Lu(wine, program)
         for case in cases:
             try:
+                start = time.monotonic()
                 lu = case(lu, wine) or lu  # a case that ends the program starts it again
-                print(f"PASS {case.__name__}", flush=True)
+                print(f"PASS {case.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
             except Exception:
                 failures += 1
                 print(f"FAIL {case.__name__}\n{traceback.format_exc()}", flush=True)
@@ -833,10 +990,12 @@ def main():
         status = lu.close()
         print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
         failures += status != 0
-        for session in (comma_locale, separator_outside_the_code_page, screen_at_192_dpi):  # each its own start
+        # Each its own start.
+        for session in (comma_locale, separator_outside_the_code_page, screen_at_192_dpi):
             try:
+                start = time.monotonic()
                 session(wine, program)
-                print(f"PASS {session.__name__}", flush=True)
+                print(f"PASS {session.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
             except Exception:
                 failures += 1
                 print(f"FAIL {session.__name__}\n{traceback.format_exc()}", flush=True)
