@@ -3,21 +3,21 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
+#include "shell/saved_report.h"
 #include "win32/error_box.h"
 #include "win32/wide_text.h"
 
 namespace {
 
-// The name the page gives a saved report, by the local time: relatorio-lu-YYYYMMDD-HHMMSS.txt.
+// The name every window offers a saved report under, by the local time now.
 std::wstring SavedReportName() {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    wchar_t name[64];
-    swprintf(name, 64, L"relatorio-lu-%04u%02u%02u-%02u%02u%02u.txt", now.wYear, now.wMonth,
-             now.wDay, now.wHour, now.wMinute, now.wSecond);
-    return name;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_s(&local, &now);
+    return ToWide(shell::SavedReportName(local));
 }
 
 // The path chosen in the save dialog; empty when it was cancelled.
