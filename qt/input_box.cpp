@@ -13,6 +13,7 @@
 #include "qt/layout_rect.h"
 #include "qt/program_font.h"
 #include "shell/answers.h"
+#include "shell/recall_keys.h"
 #include "shell/window_layout.h"
 
 namespace {
@@ -55,6 +56,10 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     Edit->setAccessibleName(promptText.isEmpty() ? caption : promptText);
     Edit->setMaxLength(static_cast<int>(shell::kMaxAnswerLength));
     connect(Edit, &AnswerEdit::blockPasted, this, &TInputBoxDialog::AcceptBlock);
+    connect(Edit, &AnswerEdit::recallRestRequested, this, &TInputBoxDialog::AcceptRecall);
+    // The recall keys, told where a user looks for them without changing what the dialog shows.
+    Edit->setToolTip(ToQString(shell::kRecallKeysHint));
+    Edit->setAccessibleDescription(ToQString(shell::kRecallKeysHint));
     Edit->selectAll();
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -72,6 +77,11 @@ QString TInputBoxDialog::Text() const { return Edit->text(); }
 void TInputBoxDialog::AcceptBlock(const QString& block) {
     pastedBlock_ = block;
     closedByABlock_ = true;
+    accept();
+}
+
+void TInputBoxDialog::AcceptRecall() {
+    closedByRecall_ = true;
     accept();
 }
 
@@ -108,9 +118,13 @@ shell::DialogAnswer InputBox(QWidget* owner, const shell::PromptRequest& request
     TInputBoxDialog dialog(owner, ToQString(request.caption), ToQString(request.prompt),
                            ToQString(request.defaultText));
     dialog.Edit->SetDecimalSeparator(request.decimalSeparator);
+    dialog.Edit->SetRecall(
+        request.lastAnswer ? std::optional<QString>(ToQString(*request.lastAnswer)) : std::nullopt,
+        request.canRecallRest);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // Back to where the user was; the window's focused control gets the focus again.
     if (previouslyActive) previouslyActive->activateWindow();
     if (dialog.WasClosedByABlock()) return {ToUtf8(dialog.PastedBlock()), true};
+    if (dialog.WasClosedByRecall()) return shell::DialogAnswer::RecallRest();
     return {confirmed ? ToUtf8(dialog.Text()) : std::string(request.defaultText)};
 }

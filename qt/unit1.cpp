@@ -5,12 +5,14 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 
 #include "numtext/decimal_separator.h"
 #include "qt/enter_keys.h"
 #include "qt/layout_rect.h"
 #include "qt/program_font.h"
+#include "qt/report_actions.h"
 #include "shell/appended_text.h"
 #include "shell/window_layout.h"
 
@@ -48,6 +50,7 @@ TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showE
     : Memo1(new QPlainTextEdit(this)),
       Button1(new QPushButton(QStringLiteral("Limpar"), this)),
       Button2(new QPushButton(QStringLiteral("Executar"), this)),
+      Actions(new ReportActions(*this, *Memo1, [this] { return session_.LastAnswers(); })),
       run_(std::move(run)),
       prompt_(std::move(prompt)),
       showError_(std::move(showError)),
@@ -74,12 +77,44 @@ TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showE
 
 // The designed places scaled by the font's line height; the client size follows them.
 void TForm1::LayOut() {
-    const shell::layout::MainWindowLayout place =
-        shell::layout::MainWindowLayoutFor(fontMetrics().height());
-    Memo1->setGeometry(ToQRect(place.memo1));
-    Button1->setGeometry(ToQRect(place.button1));
-    Button2->setGeometry(ToQRect(place.button2));
-    resize(place.client.width, place.client.height);
+    designed_ = shell::layout::MainWindowLayoutFor(fontMetrics().height());
+    Memo1->setGeometry(ToQRect(designed_.memo1));
+    Button1->setGeometry(ToQRect(designed_.button1));
+    Button2->setGeometry(ToQRect(designed_.button2));
+    resize(designed_.client.width, designed_.client.height);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    Memo1->setGeometry(
+        ToQRect(shell::layout::ReportPlaceInClient(designed_.memo1, {width(), height()})));
+    QWidget::resizeEvent(event);
+}
+
+// The window within the work area of its screen: when first shown, and once more when the window
+// manager has framed it, as only then is the frame's size known.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placedInFrame_) PlaceWithinWorkArea();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (placedInFrame_ || frameGeometry().size() == size()) return;
+    placedInFrame_ = true;
+    PlaceWithinWorkArea();
+}
+
+void TForm1::PlaceWithinWorkArea() {
+    const QRect frame = frameGeometry();
+    const QRect workArea = screen()->availableGeometry();
+    const shell::layout::Rect placed = shell::layout::WithinWorkArea(
+        {frame.x(), frame.y(), frame.width(), frame.height()},
+        {workArea.x(), workArea.y(), workArea.width(), workArea.height()});
+    if (placed.width != frame.width() || placed.height != frame.height()) {
+        resize(width() - (frame.width() - placed.width),
+               height() - (frame.height() - placed.height));
+    }
+    if (placed.left != frame.x() || placed.top != frame.y()) move(placed.left, placed.top);
 }
 
 void TForm1::AddLine(std::string_view text) { AddLines(std::string(text) + '\n'); }

@@ -8,9 +8,11 @@
 
 #include "numtext/number_format.h"
 #include "shell/run_session.h"
+#include "shell/window_layout.h"
 
 class QPlainTextEdit;
 class QPushButton;
+class ReportActions;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -36,6 +38,7 @@ class TForm1 : public QWidget {
     QPlainTextEdit* Memo1;
     QPushButton* Button1;
     QPushButton* Button2;
+    ReportActions* Actions;  // the report's context menu and keys
 
   public slots:
     void Button1Click();
@@ -43,15 +46,21 @@ class TForm1 : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void LayOut();
+    void PlaceWithinWorkArea();
 
     shell::RunFunction run_;
     PromptFunction prompt_;
     ErrorDisplay showError_;
     numtext::NumberFormat format_;
     shell::RunSession session_;  // the last run's answers, as long as the window lives
+    shell::layout::MainWindowLayout designed_{};
+    bool placedInFrame_ = false;  // placed within the work area once its frame was known
 };
 
 // The number format of the user's locale: its decimal separator.

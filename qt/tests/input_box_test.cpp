@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
+#include <optional>
 
 #include "qt/answer_edit.h"
 #include "qt/tests/dialog_answers.h"
@@ -34,6 +36,10 @@ class InputBoxTest : public QObject {
     void aOneLinePasteIsABlockOnlyWithTwoCells_data();
     void aOneLinePasteIsABlockOnlyWithTwoCells();
     void editBoxIsNamedByThePromptOrTheCaption();
+    void upArrowRecallsAndDownArrowGoesBack();
+    void theRecallKeyClosesOnlyWhereThereIsARestToRecall_data();
+    void theRecallKeyClosesOnlyWhereThereIsARestToRecall();
+    void theKeysAreToldInTheTooltipAndTheAccessibleDescription();
 };
 
 void InputBoxTest::startsWithTheDefaultSelectedInTheFocusedEditBox() {
@@ -316,6 +322,100 @@ void InputBoxTest::editBoxIsNamedByThePromptOrTheCaption() {
         QCOMPARE(edit->text(QAccessible::Name), name);
         QCOMPARE(edit->role(), QAccessible::EditableText);
     }
+}
+
+// A prompt that can recall lastAnswer, and the rest of the last run where canRecallRest.
+shell::PromptRequest Recalling(std::optional<std::string_view> lastAnswer, bool canRecallRest) {
+    shell::PromptRequest request = Request("the default");
+    request.lastAnswer = lastAnswer;
+    request.canRecallRest = canRecallRest;
+    return request;
+}
+
+void InputBoxTest::upArrowRecallsAndDownArrowGoesBack() {
+    const struct {
+        std::optional<std::string_view> lastAnswer;
+        std::function<void(AnswerEdit*)> keys;
+        QString returned;
+    } cases[] = {
+        {"-1,5", [](AnswerEdit* e) { QTest::keyClick(e, Qt::Key_Up); }, "-1,5"},
+        {"-1,5",
+         [](AnswerEdit* e) {
+             QTest::keyClick(e, Qt::Key_Up);
+             QTest::keyClicks(e, "7");  // the recalled answer is selected: typing replaces it
+         },
+         "7"},
+        {"-1,5",
+         [](AnswerEdit* e) {
+             QTest::keyClicks(e, "12");
+             QTest::keyClick(e, Qt::Key_Left);
+             QTest::keyClick(e, Qt::Key_Up);
+             QTest::keyClick(e, Qt::Key_Up);
+             QTest::keyClick(e, Qt::Key_Down);  // back to "12", the caret where it was
+             QTest::keyClicks(e, "3");
+         },
+         "132"},
+        {"-1,5",
+         [](AnswerEdit* e) {
+             QTest::keyClick(e, Qt::Key_Up);
+             QTest::keyClick(e, Qt::Key_Down);  // the default again, still all selected
+             QTest::keyClicks(e, "4");
+         },
+         "4"},
+        {"", [](AnswerEdit* e) { QTest::keyClick(e, Qt::Key_Up); }, ""},  // a cancel recalled
+        {std::nullopt, [](AnswerEdit* e) { QTest::keyClick(e, Qt::Key_Up); }, "the default"},
+        {"9", [](AnswerEdit* e) { QTest::keyClick(e, Qt::Key_Up, Qt::ControlModifier); },
+         "the default"},
+    };
+    for (const auto& [lastAnswer, keys, returned] : cases) {
+        const std::function<void(AnswerEdit*)>& press = keys;
+        DialogAnswers answers({[&press](QWidget* widget) {
+            auto* dialog = static_cast<TInputBoxDialog*>(widget);
+            press(dialog->Edit);
+            QTest::keyClick(dialog->Edit, Qt::Key_Return);
+        }});
+        const shell::DialogAnswer answer = InputBox(nullptr, Recalling(lastAnswer, true));
+        QVERIFY(answers.AllGiven());
+        QVERIFY(!answer.recallsRest);
+        QCOMPARE(QString::fromStdString(answer.text), returned);
+    }
+}
+
+void InputBoxTest::theRecallKeyClosesOnlyWhereThereIsARestToRecall_data() {
+    QTest::addColumn<bool>("canRecallRest");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("recalls");
+    QTest::newRow("a rest to recall") << true << int(Qt::NoModifier) << true;
+    QTest::newRow("nothing left") << false << int(Qt::NoModifier) << false;
+    QTest::newRow("with Shift") << true << int(Qt::ShiftModifier) << false;
+}
+
+void InputBoxTest::theRecallKeyClosesOnlyWhereThereIsARestToRecall() {
+    QFETCH(bool, canRecallRest);
+    QFETCH(int, modifiers);
+    QFETCH(bool, recalls);
+    DialogAnswers answers({[modifiers](QWidget* widget) {
+        auto* dialog = static_cast<TInputBoxDialog*>(widget);
+        QTest::keyClicks(dialog->Edit, "2");
+        QTest::keyClick(dialog->Edit, Qt::Key_F2, Qt::KeyboardModifiers(modifiers));
+        if (dialog->isVisible()) QTest::keyClick(dialog->Edit, Qt::Key_Return);
+    }});
+    const shell::DialogAnswer answer = InputBox(nullptr, Recalling("5", canRecallRest));
+    QVERIFY(answers.AllGiven());
+    QCOMPARE(answer.recallsRest, recalls);
+    if (!recalls) QCOMPARE(answer.text, std::string("2"));  // the prompt stayed as it was
+}
+
+void InputBoxTest::theKeysAreToldInTheTooltipAndTheAccessibleDescription() {
+    TInputBoxDialog dialog(nullptr, "a[i,j]", "a[1,1]", "");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(dialog.Edit);
+    const QString hint = edit->text(QAccessible::Description);
+    QVERIFY(hint.contains("F2"));
+    QVERIFY(hint.contains("Seta para cima"));
+    QCOMPARE(dialog.Edit->toolTip(), hint);
+    QCOMPARE(edit->text(QAccessible::Name), QString("a[1,1]"));  // the name is still the prompt
 }
 
 QTEST_MAIN(InputBoxTest)

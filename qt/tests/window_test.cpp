@@ -1,5 +1,10 @@
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +19,7 @@
 #include "qt/answer_edit.h"
 #include "qt/error_box.h"
 #include "qt/input_box.h"
+#include "qt/report_actions.h"
 #include "qt/tests/dialog_answers.h"
 #include "qt/unit1.h"
 #include "shell/run_session.h"
@@ -65,6 +71,9 @@ class WindowTest : public QObject {
     void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
     void anotherVectorAnswerFollowsNoLocaleCaseRules();
+    void theRecallKeyAfterASlipAndAfterLimpar();
+    void theReportMenuAddsSaveTheAnswersAndPrint();
+    void copiarRespostasCopiesTheLastRunsAnswers();
 };
 
 void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
@@ -95,10 +104,18 @@ void WindowTest::controlsKeepTheirPlacesWhenResized() {
     TForm1 form(NoRun, InputBox, ShowErrorBox);
     const QRect memo = form.Memo1->geometry();
     const QRect button2 = form.Button2->geometry();
-    form.resize(300, 200);
-    QCOMPARE(form.Memo1->geometry(), memo);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(1600, 1200);
+    QCOMPARE(form.Memo1->geometry(), memo);
     QCOMPARE(form.Button2->geometry(), button2);
+    // Smaller than designed: the report area gives up what does not fit, the buttons stay.
+    form.resize(memo.width() + 100, memo.height() - 80);
+    QCOMPARE(form.Memo1->geometry(),
+             QRect(memo.topLeft(), QSize(memo.width(), memo.height() - 80)));
+    QCOMPARE(form.Button2->geometry(), button2);
+    form.resize(300, 200);
+    QCOMPARE(form.Memo1->geometry(), QRect(memo.topLeft(), QSize(300, 200)));
 }
 
 void WindowTest::assistiveTechnologySeesANamedFrameAndReport() {
@@ -418,6 +435,90 @@ void WindowTest::anotherVectorAnswerFollowsNoLocaleCaseRules() {
     std::setlocale(LC_CTYPE, saved.c_str());
     QVERIFY(answers.AllGiven());
     QCOMPARE(form.Memo1->toPlainText().count("Raizes Calculadas"), 4);
+}
+
+DialogAnswer Press(Qt::Key key) {
+    return [key](QWidget* widget) {
+        QTest::keyClick(static_cast<TInputBoxDialog*>(widget)->Edit, key);
+    };
+}
+
+void WindowTest::theRecallKeyAfterASlipAndAfterLimpar() {
+    solver::SolverWorkspace workspace;
+    RecordedErrors errors;
+    TForm1 form(RealRun(workspace), InputBox, errors.Display());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    std::vector<QString> prompts;
+    const auto typeNoting = [&prompts](const QString& text) -> DialogAnswer {
+        return [&prompts, text](QWidget* widget) {
+            const QString prompt = static_cast<TInputBoxDialog*>(widget)->Prompt->text();
+            prompts.push_back(prompt.isEmpty() ? widget->windowTitle() : prompt);
+            Type(text)(widget);
+        };
+    };
+    DialogAnswers answers({Type("2"), Type("1"), Type("0"), Type("x"),  // a slip at a[2,1]
+                           Press(Qt::Key_F2), typeNoting("0"), typeNoting("1"), typeNoting("3"),
+                           typeNoting("4"), typeNoting("nao")});
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QCOMPARE(errors.messages, std::vector<std::string>{"'x' is not a valid floating point value."});
+    form.Button1Click();  // Limpar keeps the answers
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QVERIFY(answers.AllGiven());
+    QCOMPARE(prompts, (std::vector<QString>{"a[2,1]", "a[2,2]", "b[i]", "b[i]",
+                                            "Resolver para outro vetor B? (SIM/NAO)"}));
+    const QString report = form.Memo1->toPlainText();
+    QVERIFY(report.startsWith("Resolucao de sistemas lineares por Fatoracao LU\n"));
+    QVERIFY(report.endsWith("Raizes Calculadas\nx[1] = 3 \n \nx[2] = 4 \n \n"));
+}
+
+// The items of the menu a right click on the report opens, read while it is open.
+QStringList ReportMenuItems(TForm1& form) {
+    QStringList items;
+    QTimer::singleShot(50, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) items << action->text().section('\t', 0, 0);
+        }
+        menu->close();
+    });
+    const QPoint inside = form.Memo1->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                            form.Memo1->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(form.Memo1->viewport(), &event);
+    return items;
+}
+
+void WindowTest::theReportMenuAddsSaveTheAnswersAndPrint() {
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QStringList items = ReportMenuItems(form);
+    for (const char* item :
+         {"&Copy", "Select All", "Salvar relatório…", "Imprimir…", "Copiar respostas"}) {
+        QVERIFY2(items.contains(QString::fromUtf8(item)), item);
+    }
+    QVERIFY(items.indexOf(QString::fromUtf8("Salvar relatório…")) > items.indexOf("Select All"));
+    QCOMPARE(form.Actions->Save->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(form.Actions->Print->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
+void WindowTest::copiarRespostasCopiesTheLastRunsAnswers() {
+    solver::SolverWorkspace workspace;
+    TForm1 form(RealRun(workspace), InputBox, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ReportMenuItems(form);
+    QVERIFY(!form.Actions->CopyAnswers->isEnabled());  // before the first run
+    DialogAnswers answers({Type("1"), Type(" 5"), Type("10"), Type("nao")});
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QVERIFY(answers.AllGiven());
+    QGuiApplication::clipboard()->clear();
+    ReportMenuItems(form);
+    QVERIFY(form.Actions->CopyAnswers->isEnabled());
+    form.Actions->CopyAnswers->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\n5\n10\nnao\n"));
 }
 
 int main(int argc, char* argv[]) {

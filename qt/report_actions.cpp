@@ -1,0 +1,113 @@
+#include "qt/report_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <ctime>
+#include <memory>
+
+#include "qt/error_box.h"
+#include "shell/saved_report.h"
+
+namespace {
+
+QAction* AddAction(QWidget& window, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &window);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    return action;
+}
+
+QString SuggestedFileName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return QString::fromStdString(shell::SavedReportName(local));
+}
+
+// The report's text as a file holds it: UTF-8, with the platform's line ends.
+QByteArray ReportFileBytes(const QString& text) {
+#ifdef _WIN32
+    return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+#else
+    return text.toUtf8();
+#endif
+}
+
+}  // namespace
+
+ReportActions::ReportActions(QWidget& window, QPlainTextEdit& report,
+                             std::function<std::string()> lastAnswers)
+    : QObject(&window),
+      Save(AddAction(window, QStringLiteral("Salvar relatório…"), QKeySequence::Save)),
+      Print(AddAction(window, QStringLiteral("Imprimir…"), QKeySequence::Print)),
+      CopyAnswers(AddAction(window, QStringLiteral("Copiar respostas"), QKeySequence())),
+      window_(window),
+      report_(report),
+      lastAnswers_(std::move(lastAnswers)) {
+    connect(Save, &QAction::triggered, this, &ReportActions::SaveReport);
+    connect(Print, &QAction::triggered, this, &ReportActions::PrintReport);
+    connect(CopyAnswers, &QAction::triggered, this, &ReportActions::CopyLastAnswers);
+    report.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&report, &QWidget::customContextMenuRequested, this, &ReportActions::ShowMenu);
+}
+
+void ReportActions::ShowMenu(const QPoint& position) {
+    const std::unique_ptr<QMenu> menu(report_.createStandardContextMenu(position));
+    menu->addSeparator();
+    menu->addAction(Save);
+    menu->addAction(Print);
+    CopyAnswers->setEnabled(!lastAnswers_().empty());
+    menu->addAction(CopyAnswers);
+    menu->exec(report_.viewport()->mapToGlobal(position));
+}
+
+// Written whole or not at all: a failed write leaves an earlier file as it was, and the report
+// stays in the window.
+void ReportActions::SaveReport() {
+    const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Salvar relatório"),
+                                                      QDir::home().filePath(SuggestedFileName()),
+                                                      QStringLiteral("Texto (*.txt)"));
+    if (path.isEmpty()) return;
+    QSaveFile file(path);
+    const QByteArray bytes = ReportFileBytes(report_.toPlainText());
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        return;
+    }
+    ShowErrorBox(&window_, QStringLiteral("Não foi possível salvar o relatório em %1: %2.")
+                               .arg(QDir::toNativeSeparators(path), file.errorString())
+                               .toStdString());
+}
+
+// The whole report in its font (the report area's document has it), each page numbered at its
+// foot.
+void ReportActions::PrintReport() {
+    QPrinter printer;
+    printer.setDocName(SuggestedFileName().chopped(4));
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(QStringLiteral("Imprimir relatório"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    report_.print(&printer);
+}
+
+void ReportActions::CopyLastAnswers() {
+    const std::string answers = lastAnswers_();
+    if (answers.empty()) return;
+    QString text = QString::fromStdString(answers);
+#ifdef _WIN32
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+#endif
+    QGuiApplication::clipboard()->setText(text);
+}
