@@ -4,8 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "shell/answers.h"
-
 namespace console {
 namespace {
 
@@ -47,19 +45,14 @@ bool LineReader::ReadCell(std::string& cell) {
     cell.clear();
     for (;;) {
         if (next_ == end_ && !Fill()) {
-            if (cell.empty()) return false;
-            break;  // a last cell with nothing after it
+            if (!cells_.Finish()) return false;
+            break;  // the end of input completes a last cell
         }
-        const char* piece = buffer_.data() + next_;
-        const char* const pieceEnd = buffer_.data() + end_;
-        if (cell.empty()) {
-            while (piece != pieceEnd && shell::IsCellSeparator(*piece)) ++piece;
-        }
-        const char* cellEnd = piece;
-        while (cellEnd != pieceEnd && !shell::IsCellSeparator(*cellEnd)) ++cellEnd;
-        Keep(cell, piece, static_cast<std::size_t>(cellEnd - piece));
-        next_ = static_cast<std::size_t>(cellEnd - buffer_.data());
-        if (cellEnd != pieceEnd) break;  // the separator after the cell
+        std::string_view rest(buffer_.data() + next_, end_ - next_);
+        const bool complete = cells_.Next(rest, cell);
+        next_ = end_ - rest.size();
+        if (cell.size() > kKeptBytes) cell.resize(kKeptBytes);  // a buffer's worth at most beyond
+        if (complete) break;
     }
     cell = shell::CutToAnswerLength(std::move(cell));
     return true;

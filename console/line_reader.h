@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/byte_streams.h"
+#include "shell/answers.h"
 
 namespace console {
 
@@ -17,8 +18,8 @@ class LineReader {
     // The next line without its line feed, a carriage return that ends it dropped, cut to what
     // the dialog holds; false at the end of input. Throws StreamFailure when a read fails.
     bool ReadLine(std::string& line);
-    // The next cell: a run of bytes other than space, tab, carriage return and line feed, cut to
-    // what the dialog holds; false at the end of input. Throws StreamFailure when a read fails.
+    // The next cell of the input read as a pasted block (shell::CellSplitter), cut to what the
+    // dialog holds; false at the end of input. Throws StreamFailure when a read fails.
     bool ReadCell(std::string& cell);
 
   private:
@@ -40,6 +41,7 @@ class LineReader {
     std::size_t end_ = 0;
     bool atEnd_ = false;
     bool atStart_ = true;
+    shell::CellSplitter cells_;
 };
 
 }  // namespace console

@@ -38,7 +38,7 @@ constexpr Option kOptions[] = {
     {"--cells", "",
      "read the answers as cells separated by spaces, tabs and line breaks instead of one a "
      "line, so that a matrix file or a spreadsheet copy works as it is: lu-console --cells < "
-     "system.txt",
+     "system.txt; an empty cell between tabs is an empty answer",
      false, &Options::cells, nullptr},
     {"--decimal-separator", "C",
      "read and write reals with the character C, other than a digit, a sign, E, e or a space, "

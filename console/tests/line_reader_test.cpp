@@ -84,10 +84,19 @@ std::vector<std::string> CellsOf(const std::string& input, std::size_t pieceSize
 TEST(LineReader, CellsAreRunsOfBytesBetweenSpacesTabsAndLineBreaks) {
     const std::pair<std::string, Lines> cases[] = {
         {"", {}},
-        {" \t\r\n", {}},
+        {" \r\n", {}},
         {"3\n2 1 -1\n", {"3", "2", "1", "-1"}},
         {"2\t1\t-1\r\n-3\t-1\t2\r\n", {"2", "1", "-1", "-3", "-1", "2"}},
         {"  1   2\n\n\n3", {"1", "2", "3"}},  // runs of separators, no line feed at the end
+        // Tabs separate cells one by one: an empty spreadsheet cell is an empty answer.
+        {"2\n2\t\n1\t1\n", {"2", "2", "", "1", "1"}},
+        {"2\n2\t\r\n1\t1\r\n", {"2", "2", "", "1", "1"}},
+        {"\t5", {"", "5"}},
+        {"1\t\t2", {"1", "", "2"}},
+        {"1\t \t2", {"1", "", "2"}},
+        {" \t\r\n", {"", ""}},
+        {"1\t", {"1", ""}},  // the end of input ends the line
+        {"1 2\t3 4", {"1", "2", "3", "4"}},
         {"1,5\x0B"
          "2\xC2\xA0"
          "3",

@@ -119,6 +119,13 @@ printf '1\n%s5\n10\n' "$bom" | lu --decimal-separator . >"$work/out" 2>"$work/er
 status=$?
 check "a byte order mark after the start" 1 "'${bom}5' is not a valid floating point value."
 
+# Rows copied from a spreadsheet with the cell a[1,2] empty: the empty cell is an empty answer,
+# which ends the run there; no later cell moves up a prompt (which would solve [[2,1],[1,4]] for
+# b = (3,5) and take 6 for the last answer).
+printf '2\n2\t\n1\t1\n4\t3\n5\t6\n' | lu --cells --decimal-separator . >"$work/out" 2>"$work/err"
+status=$?
+check "an empty spreadsheet cell is an empty answer" 1 "'' is not a valid floating point value."
+
 # The last answer is cut to 255 characters whether a line break follows it or not.
 last="1"$'\n'"1$(head -c 299 /dev/zero | tr '\0' 0)"
 for mode in cells lines; do
