@@ -25,6 +25,10 @@ set(CPACK_PACKAGE_EXECUTABLES Lu Lu)  # the Start-menu entry: Lu.exe, named "Lu"
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)  # the licence page
 set(CPACK_VERBATIM_VARIABLES ON)  # the NSIS commands below reach the script as written here
 set(CPACK_STRIP_FILES ON)  # no debug sections (the static runtime brings its own)
+# The same bytes whatever the builder's umask, clock and user: fixed modes and times in the staged
+# files, and the zip made again without CPack's owner ids.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/reproducible_staging.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/reproducible_zip.cmake)
 set(CPACK_GENERATOR ZIP)
 find_program(LU_MAKENSIS makensis)
 if(LU_MAKENSIS)
@@ -34,6 +38,9 @@ if(LU_MAKENSIS)
   set(version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
   string(JOIN "\n" CPACK_NSIS_DEFINES
     "Target amd64-unicode"
+    # No file times in the installer (CPack writes some of its files at packaging time), so that
+    # it is the same bytes on every build; installed files get the time of their installation.
+    "SetDateSave off"
     "VIProductVersion ${version}"
     "VIFileVersion ${version}"
     "VIAddVersionKey /LANG=1033 ProductName Lu"
