@@ -10,7 +10,7 @@ import time
 MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
 DESIGNED_CLIENT_WIDTH = 806
 BUTTON_CENTRES = {"Limpar": (696, 40), "Executar": (696, 144)}  # designed pixels
-MEMO_POINT = (280, 580)
+MEMO_POINT = (280, 300)
 EDIT_BOX_POINT = ("60", "40")  # inside the prompt dialog's edit box, in its pixels
 TIMEOUT = 20.0
 
@@ -19,8 +19,8 @@ def run(*command, env=None, check=True):
     return subprocess.run(command, env=env, check=check, text=True, capture_output=True).stdout
 
 
-def wait_for(condition, what):
-    deadline = time.monotonic() + TIMEOUT
+def wait_for(condition, what, seconds=TIMEOUT):
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = condition()
         if value:
@@ -32,11 +32,17 @@ def wait_for(condition, what):
 class Desktop:
     """An Xvfb server with a window manager, for the life of a `with` block."""
 
+    def __init__(self, screen="1280x1024", panel=0):
+        """screen: its size in pixels; panel: the height of a panel along its bottom edge, which
+        the work area leaves out (a taskbar)."""
+        self.screen_size = screen
+        self.panel = panel
+
     def __enter__(self):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.screen_size}x24",
+             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             display = pipe.readline().strip()
@@ -44,11 +50,24 @@ class Desktop:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.home = tempfile.mkdtemp(prefix="lu-e2e-")
         self.env["HOME"] = self.home
+        if self.panel:
+            self.reserve_panel()
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         wait_for(lambda: "openbox" in run("wmctrl", "-m", env=self.env, check=False).lower(),
                  "the window manager")
         return self
+
+    def reserve_panel(self):
+        """The window manager's own configuration with a bottom margin the size of the panel."""
+        with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as f:
+            config = f.read()
+        config = re.sub(r"(<margins>.*?<bottom>)0(</bottom>)", rf"\g<1>{self.panel}\g<2>",
+                        config, count=1, flags=re.S)
+        folder = os.path.join(self.home, ".config", "openbox")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "rc.xml"), "w", encoding="utf-8") as f:
+            f.write(config)
 
     def __exit__(self, *exc):
         self.wm.terminate()
@@ -73,6 +92,15 @@ class Desktop:
         subprocess.run(["xclip", "-i", "-selection", selection], env=self.env, check=True,
                        input=text, text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def screen_pixels(self):
+        """The whole screen as it shows: (width, height, RGB bytes)."""
+        xwd = subprocess.run(["xwd", "-silent", "-root"], env=self.env, check=True,
+                             capture_output=True).stdout
+        ppm = subprocess.run(["xwdtopnm"], input=xwd, check=True, capture_output=True).stdout
+        # A binary PPM: "P6", width, height, maximum, each after white space, then the pixels.
+        fields = ppm.split(maxsplit=4)
+        return int(fields[1]), int(fields[2]), fields[4]
+
     def screenshot(self, window, path):
         xwd = subprocess.run(["xwd", "-silent", "-frame", "-id", str(window)], env=self.env,
                              check=True, capture_output=True).stdout
@@ -85,9 +113,11 @@ class Desktop:
 class Program:
     """The window program running on a desktop, operated through its window and dialogs."""
 
-    def __init__(self, desktop, binary, locale="C.UTF-8"):
+    def __init__(self, desktop, binary, locale="C.UTF-8", scale=None):
         self.desktop = desktop
         env = dict(desktop.env, LC_ALL=locale, LANG=locale)
+        if scale:
+            env["QT_SCALE_FACTOR"] = str(scale)
         self.log = tempfile.TemporaryFile(mode="w+")  # read only when the exit status is wrong
         self.process = subprocess.Popen([binary], env=env, stdout=self.log, stderr=self.log)
         self.window = wait_for(lambda: next(iter(desktop.windows(MAIN_CAPTION)), None),
@@ -128,25 +158,37 @@ class Program:
         self.desktop.xdotool("key", "ctrl+v", "Return")
         self.wait_closed(window, caption)
 
-    def paste_block(self, caption, block, middle_button=False):
-        """Pastes a block of answers into the prompt dialog with this caption, with Ctrl+V or the
-        middle button on its edit box; the block closes the dialog by itself."""
-        self.desktop.set_clipboard(block, "primary" if middle_button else "clipboard")
+    def paste_block(self, caption, block, middle_button=False, context_menu=False):
+        """Pastes a block of answers into the prompt dialog with this caption, with Ctrl+V, the
+        middle button or the edit box's context menu (its Paste by the key P); the block closes
+        the dialog by itself. A block of None pastes what the clipboard holds."""
+        if block is not None:
+            self.desktop.set_clipboard(block, "primary" if middle_button else "clipboard")
         window = self.dialog(caption)
-        if middle_button:
+        if middle_button or context_menu:
             self.desktop.xdotool("mousemove", "--window", str(window), *EDIT_BOX_POINT, "click",
-                                 "2")
-        else:
+                                 "2" if middle_button else "3")
+        if context_menu:
+            time.sleep(0.3)  # the menu is up
+            self.desktop.xdotool("key", "p")
+        elif not middle_button:
             self.desktop.xdotool("key", "ctrl+v")
         self.wait_closed(window, caption)
+
+    def press(self, caption, *keys):
+        """Presses keys in the prompt dialog with this caption."""
+        window = self.dialog(caption)
+        self.desktop.xdotool("key", "--delay", "20", *keys)
+        return window
 
     def cancel(self, caption):
         window = self.dialog(caption)
         self.desktop.xdotool("key", "Escape")
         self.wait_closed(window, caption)
 
-    def wait_closed(self, window, caption):
-        wait_for(lambda: window not in self.desktop.windows(caption), f"'{caption}' to close")
+    def wait_closed(self, window, caption, seconds=TIMEOUT):
+        wait_for(lambda: window not in self.desktop.windows(caption), f"'{caption}' to close",
+                 seconds)
 
     def error_box(self, title):
         """Reads the error box (caption and text) from the clipboard and closes it with OK."""
@@ -159,6 +201,13 @@ class Program:
         parts = [p.strip("\n") for p in copied.split("---------------------------")]
         parts = [p for p in parts if p]
         return parts[0], parts[1]
+
+    def report_menu(self, item_from_the_end):
+        """Chooses an item of the report's context menu, counted from its last."""
+        self.desktop.xdotool("mousemove", "--window", str(self.window),
+                             *(str(round(c * self.scale)) for c in MEMO_POINT), "click", "3")
+        time.sleep(0.3)  # the menu is up
+        self.desktop.xdotool("key", "--delay", "20", *["Up"] * item_from_the_end, "Return")
 
     def type_into_report(self, text):
         self.click_at(MEMO_POINT)
@@ -175,6 +224,21 @@ class Program:
         """The window with its frame, once the closed dialogs have been painted over."""
         time.sleep(0.5)
         self.desktop.screenshot(self.frame_window(), path)
+
+    def geometry(self, window):
+        """A window's absolute left and top, width and height, as the X server has them."""
+        info = run("xwininfo", "-id", str(window), env=self.desktop.env)
+        return tuple(int(re.search(rf"{field}:\s+(-?\d+)", info).group(1))
+                     for field in ["Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                   "Height"])
+
+    def client_size(self):
+        return self.geometry(self.window)[2:]
+
+    def frame_bottom(self):
+        """The bottom edge of the window with its frame."""
+        _, top, _, height = self.geometry(self.frame_window())
+        return top + height
 
     def frame_window(self):
         """The window manager's frame: the ancestor of the window just below the root."""

@@ -5,12 +5,14 @@
 """
 import argparse
 import random
+import re
 import subprocess
 import sys
+import time
 import traceback
 from pathlib import Path
 
-from desktop import Desktop, Program
+from desktop import DESIGNED_CLIENT_WIDTH, MEMO_POINT, Desktop, Program, wait_for
 
 ORDER = " Forneca o numero de equacoes , tal que 0 < n < 51 "
 COEFFICIENT = "a[i,j]"
@@ -253,6 +255,248 @@ def paste_without_line_breaks_is_text(program):
                 "the pasted text joined with the typed one")
 
 
+# Recall of the last run, the report out of the window, and the paste rules, as a person uses them.
+
+WORKED = golden_lines("worked-3x3.answers")
+WORKED_RUN = WORKED + ["nao"]
+CAPTIONS_OF_A_RUN = [ORDER] + [COEFFICIENT] * 9 + [ELEMENT] * 3 + [ANOTHER]
+
+
+def console_lines(console, answers):
+    """What lu-console prints for the answers given one a line: its report."""
+    return subprocess.run([console, "--decimal-separator", "."], input="\n".join(answers) + "\n",
+                          capture_output=True, text=True).stdout
+
+
+def type_answers(program, captions, answers):
+    for caption, answer in zip(captions, answers):
+        program.answer(caption, answer)
+
+
+def recall_after_a_slip(console):
+    """A bad answer at a[2,3]; then Executar, F2, the right value and the rest typed."""
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        slipped = WORKED[:6] + ["x"]
+        type_answers(program, CAPTIONS_OF_A_RUN, slipped)
+        check_equal(program.error_box(TITLE), (TITLE, "'x' is not a valid floating point value."),
+                    "the slip's error box")
+        program.click("Executar")
+        program.wait_closed(program.press(ORDER, "F2"), ORDER)
+        type_answers(program, CAPTIONS_OF_A_RUN[6:], WORKED_RUN[6:])
+        check_equal(program.report(),
+                    console_lines(console, slipped) + console_lines(console, WORKED_RUN),
+                    "the report: the slipped run, then the corrected one")
+    return case
+
+
+def changed_answer(answers):
+    changed = list(answers)
+    changed[5] = "-5"  # a[2,2]
+    return changed
+
+
+def one_value_changed_then_recall(console):
+    """Up and Enter through the last run up to a[2,2], a new value, then F2; Up and Enter at the
+    prompt where the last run ended."""
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        for caption in CAPTIONS_OF_A_RUN[:5]:
+            program.wait_closed(program.press(caption, "Up", "Return"), caption)
+        program.answer(COEFFICIENT, "-5")
+        program.wait_closed(program.press(COEFFICIENT, "F2"), COEFFICIENT)
+        program.wait_closed(program.press(ANOTHER, "Up", "Return"), ANOTHER)
+        check_equal(program.report(), console_lines(console, changed_answer(WORKED_RUN)),
+                    "the report of the run with a[2,2] changed")
+    return case
+
+
+def recall_after_limpar(console):
+    """Limpar keeps the answers: F2 at the first prompt gives the last run again."""
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        program.wait_closed(program.press(ORDER, "F2"), ORDER)
+        program.wait_closed(program.press(ANOTHER, "Up", "Return"), ANOTHER)
+        check_equal(program.report(), console_lines(console, changed_answer(WORKED_RUN)),
+                    "the recalled run's report, on its own")
+    return case
+
+
+def copied_answers_pasted_back(program):
+    """Copiar respostas from the report's menu, read from the clipboard, pasted into a first
+    prompt: the same report again."""
+    report = program.report()
+    program.desktop.set_clipboard("")
+    program.report_menu(1)
+    copied = wait_for(program.desktop.clipboard, "the answers on the clipboard")
+    check_equal(copied, "\n".join(changed_answer(WORKED_RUN)) + "\n", "the copied answers")
+    program.click("Limpar")
+    program.click("Executar")
+    program.paste_block(ORDER, None)
+    check_equal(program.report(), report, "the report of the answers pasted back")
+
+
+def confirm(program, window, caption):
+    """Enter in a file or print dialog, once more if the first went to the completion list that
+    a typed path opens; until the dialog closes."""
+    for _ in range(3):
+        program.desktop.xdotool("key", "Return")
+        try:
+            program.wait_closed(window, caption, seconds=8)
+            return
+        except AssertionError:
+            pass
+    program.wait_closed(window, caption)
+
+
+def saved_report(program):
+    """Salvar relatório through the file dialog: the file's bytes are the report's; a write that
+    fails says so and leaves the report."""
+    report = program.report()
+    home = Path(program.desktop.home)
+    for keys, path in [([], None), (["ctrl+a"], home / "relatorio salvo.txt")]:
+        program.click_at(MEMO_POINT)
+        program.desktop.xdotool("key", "ctrl+s")
+        window = program.dialog("Salvar relatório")
+        if path:
+            program.desktop.xdotool("key", *keys)
+            program.desktop.xdotool("type", "--delay", "2", "--", str(path))
+        confirm(program, window, "Salvar relatório")
+        if path is None:  # the name offered, in the home folder
+            path = wait_for(lambda: next(home.glob("relatorio-lu-*.txt"), None), "the saved file")
+            check_equal(re.fullmatch(r"relatorio-lu-\d{8}-\d{6}\.txt", path.name) is not None,
+                        True, f"the offered name {path.name}")
+        wait_for(lambda: path.exists(), f"the file {path}")
+        check_equal(path.read_bytes(), report.encode("utf-8"), f"the bytes of {path.name}")
+    program.report_menu(3)
+    window = program.dialog("Salvar relatório")
+    program.desktop.xdotool("key", "ctrl+a")
+    program.desktop.xdotool("type", "--delay", "2", "--", "/nonexistent-lu/relatorio.txt")
+    confirm(program, window, "Salvar relatório")
+    caption, text = program.error_box(TITLE)
+    prefix = "Não foi possível salvar o relatório em /nonexistent-lu/relatorio.txt: "
+    check_equal(text.startswith(prefix),
+                True, f"the failed write's message {text!r}")
+    check_equal(program.report(), report, "the report after the failed write")
+
+
+def printed_report(program):
+    """Imprimir… to a PDF file through the print dialog: its text is the report's, every page
+    numbered."""
+    block = spreadsheet_rows([WORKED[:1], WORKED[1:4], WORKED[4:7], WORKED[7:10], WORKED[10:13],
+                              ["sim"], ["2", "-2", "3"], ["nao"]])
+    program.click("Limpar")
+    for _ in range(3):  # a report of several pages
+        program.click("Executar")
+        program.paste_block(ORDER, block)
+    report = program.report()
+    program.click_at(MEMO_POINT)
+    program.desktop.xdotool("key", "ctrl+p")
+    window = program.dialog("Imprimir relatório")
+    confirm(program, window, "Imprimir relatório")  # Print, to the file the dialog offers
+    home = Path(program.desktop.home)
+    pdf = wait_for(lambda: next(home.glob("relatorio-lu-*.pdf"), None), "the PDF file")
+    wait_for(lambda: subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True).returncode
+             == 0, "a complete PDF file")
+    text = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True,
+                          check=True).stdout
+    pages = [[l.rstrip() for l in page.split("\n") if l.strip()] for page in text.split("\f")]
+    pages = [page for page in pages if page]
+    check_equal(len(pages) > 1, True, "more than one page")
+    check_equal([page[-1] for page in pages], [str(i + 1) for i in range(len(pages))],
+                "the page numbers")
+    printed = [line for page in pages for line in page[:-1]]
+    check_equal(printed, [l.strip() for l in report.split("\n") if l.strip()],
+                "the printed lines")
+
+
+def one_line_block(console):
+    """A one-line paste of `3 2 1 1` is a block; the rest typed."""
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        program.paste_block(ORDER, "3 2 1 1")
+        type_answers(program, CAPTIONS_OF_A_RUN[4:], WORKED_RUN[4:])
+        check_equal(program.report(), console_lines(console, WORKED_RUN), "the report")
+    return case
+
+
+def empty_spreadsheet_cell(console):
+    """Rows from a spreadsheet with a[1,2] empty: that empty cell answers a[1,2], and the run
+    ends there as the empty text typed does."""
+    def case(program):
+        program.click("Limpar")
+        program.click("Executar")
+        program.paste_block(ORDER, "2\n2\t\n1\t1\n4\t3\n")
+        check_equal(program.error_box(TITLE), (TITLE, "'' is not a valid floating point value."),
+                    "the empty cell's error")
+        check_equal(program.report(), console_lines(console, ["2", "2", ""]), "the report")
+    return case
+
+
+def pasted_from_the_context_menu(program):
+    program.click("Limpar")
+    program.click("Executar")
+    program.paste_block(ORDER, "1\n5\n10\nnao\n", context_menu=True)
+    check_equal(report_lines(program)[-3:], ["x[1] = 2 ", " ", ""], "the roots")
+
+
+def recall_with_nothing_to_recall(program):
+    """F2 after a cancel at the order prompt: nothing to recall, the prompt stays as it is."""
+    program.click("Limpar")
+    program.click("Executar")
+    program.cancel(ORDER)
+    program.error_box(TITLE)
+    program.click("Executar")
+    window = program.dialog(ORDER)
+    program.desktop.xdotool("type", "--delay", "2", "--", "1")
+    program.desktop.xdotool("key", "F2")
+    time.sleep(0.5)
+    check_equal(window in program.desktop.windows(ORDER), True, "the prompt still open")
+    program.desktop.xdotool("key", "Return")  # the "1" typed before is still the answer
+    program.wait_closed(window, ORDER)
+    type_answers(program, [COEFFICIENT, ELEMENT, ANOTHER], ["5", "10", "nao"])
+    check_equal(report_lines(program)[-3:], ["x[1] = 2 ", " ", ""], "the roots")
+
+
+def designed_size_unchanged(program):
+    check_equal(program.client_size(), (DESIGNED_CLIENT_WIDTH, 597), "the designed client size")
+
+
+def last_line_visible(desktop, binary, scale):
+    """On a screen smaller than the window at its scale: the window within the work area, and
+    text typed after the last report line shown on the screen."""
+    program = Program(desktop, binary, scale=scale)
+    width, height = (int(v) for v in desktop.screen_size.split("x"))
+    check_equal(program.frame_bottom() <= height - desktop.panel, True,
+                f"the window within the work area ({program.frame_bottom()})")
+    block = spreadsheet_rows([WORKED[:1], WORKED[1:4], WORKED[4:7], WORKED[7:10], WORKED[10:13],
+                              ["nao"]])
+    program.click("Executar")
+    program.paste_block(ORDER, block)
+    program.click_at(MEMO_POINT)
+    desktop.xdotool("key", "ctrl+End")
+    time.sleep(0.3)
+    before = desktop.screen_pixels()
+    desktop.xdotool("type", "--delay", "2", "--", "WWWWWWWWWW")
+    changed = wait_for(lambda: changed_columns(before, desktop.screen_pixels()),
+                       "the typed text on the screen")
+    check_equal(changed[1] - changed[0] > 40, True, f"the typed text drawn, columns {changed}")
+    check_equal(program.close(), 0, "exit status")
+
+
+def changed_columns(before, after):
+    """The leftmost and rightmost columns where two screens differ, or None."""
+    width, _, old = before
+    _, _, new = after
+    columns = [i // 3 % width for i in range(0, min(len(old), len(new)), 3)
+               if old[i:i + 3] != new[i:i + 3]]
+    return (min(columns), max(columns)) if columns else None
+
+
 def comma_locale(desktop, binary):
     program = Program(desktop, binary, locale="pt_BR.UTF-8")
     program.click("Executar")
@@ -280,7 +524,12 @@ def main():
                  cancelled_coefficient, order_asked_again, typed_text_then_limpar,
                  error_then_second_run, bad_input, pasted_block_answers_the_run(args.console),
                  pasted_order_50(args.console), pasted_bad_cell(args.console),
-                 pasted_block_runs_out, paste_without_line_breaks_is_text]
+                 pasted_block_runs_out, paste_without_line_breaks_is_text,
+                 designed_size_unchanged, recall_after_a_slip(args.console),
+                 one_value_changed_then_recall(args.console), recall_after_limpar(args.console),
+                 copied_answers_pasted_back, saved_report, printed_report,
+                 one_line_block(args.console), empty_spreadsheet_cell(args.console),
+                 pasted_from_the_context_menu, recall_with_nothing_to_recall]
         names = ["worked_system"] + [case.__qualname__.split(".")[0] for case in cases[1:]]
         for name, case in zip(names, cases):
             try:
@@ -298,6 +547,17 @@ def main():
         except Exception:
             failures += 1
             print(f"FAIL comma_locale\n{traceback.format_exc()}")
+    # Screens smaller than the window at their scale: a 1920 x 1080 screen at twice the size, and
+    # a 1366 x 768 laptop at 125 % with a panel.
+    for screen, panel, scale in [("1920x1080", 0, 2), ("1366x768", 40, 1.25)]:
+        name = f"last_line_visible {screen} at {scale}"
+        try:
+            with Desktop(screen, panel) as desktop:
+                last_line_visible(desktop, args.binary, scale)
+            print(f"PASS {name}")
+        except Exception:
+            failures += 1
+            print(f"FAIL {name}\n{traceback.format_exc()}")
     return 1 if failures else 0
 
 
