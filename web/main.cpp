@@ -3,7 +3,11 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
@@ -11,6 +15,23 @@
 #include "web/page_run.h"
 
 namespace {
+
+// The page's text `Module[name]`, in memory from malloc, its length in *length.
+EM_JS(char*, PageText, (const char* name, std::size_t* length), {
+    const bytes = new TextEncoder().encode(Module[UTF8ToString(name)]);
+    const text = _malloc(bytes.length + 1);
+    if (!text) return 0;
+    HEAPU8.set(bytes, text);
+    HEAPU32[length >> 2] = bytes.length;
+    return text;
+});
+
+std::string TakePageText(const char* name) {
+    std::size_t length = 0;
+    const std::unique_ptr<char, decltype(&std::free)> text(PageText(name, &length), &std::free);
+    if (!text) throw std::bad_alloc();
+    return {text.get(), length};
+}
 
 // The one workspace of the page: zero at start, never cleared.
 solver::SolverWorkspace workspace;
@@ -38,6 +59,10 @@ EMSCRIPTEN_KEEPALIVE int AnswerPrompt() {
         return static_cast<int>(run.EndOutOfMemory());
     }
 }
+
+// Appends the page's `Module.lines` (each ended by '\n') to the report as a run does; for the
+// browser tests and benchmarks.
+EMSCRIPTEN_KEEPALIVE void AddLines() { web::AddLinesToReport(TakePageText("lines")); }
 
 // The number format for the browser's language, given its decimal separator setting.
 EMSCRIPTEN_KEEPALIVE void SetDecimalSeparatorFromLocale(const char* setting) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/appended_text.h"
 #include "shell/error_text.h"
 
 namespace {
@@ -17,8 +18,13 @@ namespace {
 // the page reads a stopped run's prompt or error from `Module.awaitedPrompt` and `Module.error`.
 // Texts cross as UTF-8 with their length, so a typed NUL character stays part of the text.
 
-EM_JS(void, PageAddLines, (const char* lines, std::size_t length),
-      { Module.page.addLines(new TextDecoder().decode(HEAPU8.subarray(lines, lines + length))); });
+// Readies the report's end for lines; true when its text ends with a line break (or is empty).
+EM_JS(bool, PageOpenReportEnd, (), { return Module.page.openReportEnd(); });
+
+EM_JS(void, PageAppendToReport, (const char* text, std::size_t length, bool endedWithLineBreak), {
+    Module.page.appendToReport(new TextDecoder().decode(HEAPU8.subarray(text, text + length)),
+                               endedWithLineBreak);
+});
 
 EM_JS(void, PageAwaitAnswer,
       (const char* caption, std::size_t captionLength, const char* prompt, std::size_t promptLength,
@@ -72,7 +78,7 @@ class ReplayWindow : public shell::RunWindow {
         const std::size_t end = writtenBytes_ + lines.size();
         if (end > shownBytes_) {
             const std::string_view unseen = lines.substr(shownBytes_ - writtenBytes_);
-            PageAddLines(unseen.data(), unseen.size());
+            web::AddLinesToReport(unseen);
             shownBytes_ = end;
         }
         writtenBytes_ = end;
@@ -137,6 +143,12 @@ RunState PageRun::EndOutOfMemory() {
     const std::string message = shell::DisplayedErrorText(shell::kOutOfMemoryMessage);
     PageRunFailed(message.data(), message.size());
     return RunState::kFailed;
+}
+
+void AddLinesToReport(std::string_view lines) {
+    const bool endedWithLineBreak = PageOpenReportEnd();
+    const std::string appended = shell::AppendedText(endedWithLineBreak, lines);
+    PageAppendToReport(appended.data(), appended.size(), endedWithLineBreak);
 }
 
 shell::DialogAnswer TakeAnswer() {

@@ -6,6 +6,7 @@
 // to the same point in the same state; the page is shown each line once.
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "numtext/number_format.h"
@@ -43,6 +44,9 @@ class PageRun {
     std::vector<GivenAnswer> answers_;
     std::size_t shownBytes_ = 0;  // of the report's lines, by the run's earlier passes
 };
+
+// Appends the lines, each ended by '\n', to the page's report as AddLine would one by one.
+void AddLinesToReport(std::string_view lines);
 
 // The answer the page has given to the prompt its run stopped at; std::bad_alloc when there is no
 // memory for it.

@@ -150,9 +150,13 @@ function saveReport() {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // long after the download has read it
 }
 
-// What the core calls, `Module.page` in web/page_run.cpp, and what a run shows.
+// What the core calls, `Module.page` in web/page_run.cpp, and what a run shows. addLines, for the
+// browser tests and benchmarks, hands lines (each ended by a line break) to the core, which
+// appends them as a run does.
 const page = {
-  addLines,
+  openReportEnd,
+  appendToReport,
+  addLines: () => {},
   inputBox: (caption, prompt, defaultText) => InputBoxDialog.show(caption, prompt, defaultText),
   showError: (message) => ErrorBoxDialog.show(message),
 };
@@ -215,6 +219,10 @@ async function start() {
     core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
   readDecimalSeparator();
   window.addEventListener('languagechange', readDecimalSeparator);
+  page.addLines = (lines) => {
+    core.lines = lines;
+    core._AddLines();
+  };
 
   // Runs never overlap, and the window takes no input during a run: it is inert until the run
   // ends (which also spares the report's layout when each dialog opens), then the focus is back

@@ -241,25 +241,12 @@ const ReportCaret = {
   },
 };
 
-// AddLine for each line of a block (each line ends with a line break): while the text ends with
-// a line break the line and a line break are appended, after text the user left without one, a
-// line break and the line. The caret ends after the new text and the view follows it. The
-// browser's undo does not reach back past it (ReportHistory).
-function addLines(block) {
-  const lines = block.split('\n');
-  lines.pop();
-  if (lines.length === 0) return;
-  const endedWithLineBreak = openReportEnd();
-  let endsWithLineBreak = endedWithLineBreak;
-  let appended = '';
-  for (const line of lines) {
-    if (endsWithLineBreak) {
-      appended += line + '\n';
-    } else {
-      appended += '\n' + line;
-      endsWithLineBreak = line === '';
-    }
-  }
+// What the core appends for a batch of lines, the AddLine rule applied (shell::AppendedText)
+// after the report's text as openReportEnd readied it and told whether it ended with a line
+// break. The caret ends after the new text and the view follows it. The browser's undo does not
+// reach back past it (ReportHistory).
+function appendToReport(appended, endedWithLineBreak) {
+  if (appended === '') return;
   appendAtReportEnd(endedWithLineBreak ? appended : appended.slice(1));
   ReportCaret.toEnd();
   ReportHistory.forget();
