@@ -1,5 +1,5 @@
-// The page's handlers, called from web/page/lu.js: "Executar", the answers to its prompts and the
-// browser's language.
+// The page's handlers, called from web/page/lu.js: "Executar", the answers to its prompts, the
+// rules of a pasted block and of recall, "Copiar respostas" and the browser's language.
 
 #include <emscripten.h>
 
@@ -8,13 +8,24 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
+#include "shell/recall_keys.h"
 #include "web/page_run.h"
 
 namespace {
+
+// Gives the page a text of the core's as `Module[name]`.
+EM_JS(void, PageSetText, (const char* name, const char* text, std::size_t length), {
+    Module[UTF8ToString(name)] = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
+});
+
+void SetPageText(const char* name, std::string_view text) {
+    PageSetText(name, text.data(), text.size());
+}
 
 // The page's text `Module[name]`, in memory from malloc, its length in *length.
 EM_JS(char*, PageText, (const char* name, std::size_t* length), {
@@ -60,9 +71,27 @@ EMSCRIPTEN_KEEPALIVE int AnswerPrompt() {
     }
 }
 
+// Whether the page's answer (as AnswerPrompt takes it, which it leaves for AnswerPrompt) is a
+// block of answers: 1, or 0.
+EMSCRIPTEN_KEEPALIVE int IsPastedBlock() {
+    try {
+        return run.IsAnswerBlock(web::TakeAnswer().text) ? 1 : 0;
+    } catch (const std::bad_alloc&) {
+        return 1;  // too long for memory: as a block it ends the run with the error box
+    }
+}
+
 // Appends the page's `Module.lines` (each ended by '\n') to the report as a run does; for the
 // browser tests and benchmarks.
 EMSCRIPTEN_KEEPALIVE void AddLines() { web::AddLinesToReport(TakePageText("lines")); }
+
+// The last run's answers for "Copiar respostas", as `Module.lastAnswers`.
+EMSCRIPTEN_KEEPALIVE void TellLastAnswers() { SetPageText("lastAnswers", run.LastAnswers()); }
+
+// How the prompt's keys recall the last run, as `Module.recallKeysHint`.
+EMSCRIPTEN_KEEPALIVE void TellRecallKeysHint() {
+    SetPageText("recallKeysHint", shell::kRecallKeysHint);
+}
 
 // The number format for the browser's language, given its decimal separator setting.
 EMSCRIPTEN_KEEPALIVE void SetDecimalSeparatorFromLocale(const char* setting) {

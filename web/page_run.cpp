@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "shell/answers.h"
 #include "shell/appended_text.h"
 #include "shell/error_text.h"
 
@@ -28,7 +30,8 @@ EM_JS(void, PageAppendToReport, (const char* text, std::size_t length, bool ende
 
 EM_JS(void, PageAwaitAnswer,
       (const char* caption, std::size_t captionLength, const char* prompt, std::size_t promptLength,
-       const char* defaultText, std::size_t defaultLength),
+       const char* defaultText, std::size_t defaultLength, const char* lastAnswer,
+       std::size_t lastAnswerLength, bool hasLastAnswer, bool canRecallRest),
       {
           function text(start, length) {
               return new TextDecoder().decode(HEAPU8.subarray(start, start + length));
@@ -37,6 +40,8 @@ EM_JS(void, PageAwaitAnswer,
               caption : text(caption, captionLength),
               prompt : text(prompt, promptLength),
               defaultText : text(defaultText, defaultLength),
+              lastAnswer : hasLastAnswer ? text(lastAnswer, lastAnswerLength) : null,
+              canRecallRest : canRecallRest,
           };
       });
 
@@ -44,26 +49,38 @@ EM_JS(void, PageRunFailed, (const char* message, std::size_t length),
       { Module.error = new TextDecoder().decode(HEAPU8.subarray(message, message + length)); });
 
 // The answer the page put in `Module.answer`, in memory from malloc, its length in *length;
-// *isBlock tells whether it is a block of answers pasted into the prompt. Null when malloc found
-// no memory for it.
-EM_JS(char*, TakePageAnswer, (std::size_t * length, bool* isBlock), {
+// *kind tells whether it is typed (0), a block of answers pasted into the prompt (1) or the recall
+// key (2). Null when malloc found no memory for it.
+EM_JS(char*, TakePageAnswer, (std::size_t * length, int* kind), {
     const bytes = new TextEncoder().encode(Module.answer.text);
-    const block = Module.answer.isBlock;
+    const answerKind = Module.answer.recallsRest ? 2 : Module.answer.isBlock ? 1 : 0;
     delete Module.answer;
     const text = _malloc(bytes.length + 1);
     if (!text) return 0;
     HEAPU8.set(bytes, text);
     HEAPU32[length >> 2] = bytes.length;
-    HEAPU8[isBlock] = block ? 1 : 0;
+    HEAP32[kind >> 2] = answerKind;
     return text;
 });
 
 // What ends a pass at a prompt that has no answer yet. It is no error of the run, so it is no
 // std::exception either: the run session lets it through.
+// It holds copies of the request, whose texts are the run's and end with it.
 struct AwaitingAnswer {
+    explicit AwaitingAnswer(const shell::PromptRequest& request)
+        : caption(request.caption),
+          prompt(request.prompt),
+          defaultText(request.defaultText),
+          lastAnswer(request.lastAnswer),
+          canRecallRest(request.canRecallRest),
+          decimalSeparator(request.decimalSeparator) {}
+
     std::string caption;
     std::string prompt;
     std::string defaultText;
+    std::optional<std::string> lastAnswer;
+    bool canRecallRest;
+    std::string decimalSeparator;
 };
 
 // The page's window for one pass of a run: the answers so far, each with the number format it
@@ -85,10 +102,7 @@ class ReplayWindow : public shell::RunWindow {
     }
 
     shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
-        if (next_ == answers_.size()) {
-            throw AwaitingAnswer{std::string(request.caption), std::string(request.prompt),
-                                 std::string(request.defaultText)};
-        }
+        if (next_ == answers_.size()) throw AwaitingAnswer(request);
         const web::PageRun::GivenAnswer& given = answers_[next_++];
         format_ = given.format;
         return given.answer;
@@ -126,14 +140,17 @@ RunState PageRun::RunAgain() {
     ReplayWindow window(answers_, format_, shownBytes_);
     try {
         const shell::RunOutcome outcome =
-            shell::RunSession().Run(window, shell::SolveRunOn(*workspace_), format_);
+            session_.Run(window, shell::SolveRunOn(*workspace_), format_);
         if (outcome.completed) return RunState::kFinished;
         PageRunFailed(outcome.errorText.data(), outcome.errorText.size());
         return RunState::kFailed;
     } catch (const AwaitingAnswer& awaited) {
+        awaitedSeparator_ = awaited.decimalSeparator;
+        const std::string lastAnswer = awaited.lastAnswer.value_or("");
         PageAwaitAnswer(awaited.caption.data(), awaited.caption.size(), awaited.prompt.data(),
                         awaited.prompt.size(), awaited.defaultText.data(),
-                        awaited.defaultText.size());
+                        awaited.defaultText.size(), lastAnswer.data(), lastAnswer.size(),
+                        awaited.lastAnswer.has_value(), awaited.canRecallRest);
         return RunState::kAwaitingAnswer;
     }
 }
@@ -151,13 +168,18 @@ void AddLinesToReport(std::string_view lines) {
     PageAppendToReport(appended.data(), appended.size(), endedWithLineBreak);
 }
 
+bool PageRun::IsAnswerBlock(std::string_view pasted) const {
+    return shell::IsAnswerBlock(pasted, awaitedSeparator_);
+}
+
 shell::DialogAnswer TakeAnswer() {
     std::size_t length = 0;
-    bool isBlock = false;
-    const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &isBlock),
+    int kind = 0;
+    const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &kind),
                                                            &std::free);
     if (!text) throw std::bad_alloc();
-    return {std::string(text.get(), length), isBlock};
+    if (kind == 2) return shell::DialogAnswer::RecallRest();
+    return {std::string(text.get(), length), kind == 1};
 }
 
 }  // namespace web

@@ -8,6 +8,7 @@ const Button1 = document.getElementById('Button1');
 const Button2 = document.getElementById('Button2');
 const Copiar = document.getElementById('Copiar');
 const Salvar = document.getElementById('Salvar');
+const CopiarRespostas = document.getElementById('CopiarRespostas');
 
 function hasModifier(event) {
   return event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
@@ -57,18 +58,24 @@ function closeOnKeys(dialog, onEnter, onEscape) {
   });
 }
 
-// The core's rule (shell::IsAnswerBlock): a pasted text holding a line break or a tab is a block
-// of answers, not a text for the edit box.
-function isAnswerBlock(pasted) {
-  return /[\t\r\n]/.test(pasted);
-}
+// Recall of the last run's answers in the prompt (shell/run_session.h): Up arrow puts into the box
+// the answer the prompt at this position got in the last run, selected, and Down arrow puts back
+// what the box held; F2 answers this prompt and the following ones with the last run's answers, up
+// to the prompt at which it ended, where the last run went on past this one (else it does
+// nothing).
+const kRecallRestKey = 'F2';
 
 const InputBoxDialog = {
   dialog: document.getElementById('InputBox'),
   caption: document.getElementById('InputBoxCaption'),
   prompt: document.getElementById('InputBoxPrompt'),
   edit: document.getElementById('InputBoxEdit'),
+  keysHint: document.getElementById('InputBoxKeys'),
   pastedBlock: '',
+  recall: { lastAnswer: null, canRecallRest: false },
+  textBeforeRecall: null,  // what the box held before Up arrow, while it shows the recalled answer
+  // The core's rule for a pasted text (shell::IsAnswerBlock); given by start() with the core.
+  isAnswerBlock: () => false,
 
   init() {
     const ok = () => this.dialog.settle('ok');
@@ -80,19 +87,47 @@ const InputBoxDialog = {
     // whole instead of going into the box, where its line breaks would be lost.
     this.edit.addEventListener('paste', (event) => {
       const pasted = event.clipboardData?.getData('text/plain') ?? '';
-      if (!isAnswerBlock(pasted)) return;
+      if (!this.isAnswerBlock(pasted)) return;
       event.preventDefault();
       this.pastedBlock = pasted;
       this.dialog.settle('block');
     });
+    this.edit.addEventListener('keydown', (event) => this.recallOnKeys(event));
+  },
+
+  // The page tells the recall keys in the edit box's tooltip and accessible description.
+  setKeysHint(hint) {
+    this.keysHint.textContent = hint;
+    this.edit.title = hint;
+  },
+
+  recallOnKeys(event) {
+    if (hasModifier(event) || isInputMethodKey(event)) return;
+    const { lastAnswer, canRecallRest } = this.recall;
+    if (event.key === 'ArrowUp' && lastAnswer !== null) {
+      event.preventDefault();
+      if (this.textBeforeRecall === null) this.textBeforeRecall = this.edit.value;
+      this.edit.value = lastAnswer;
+      this.edit.select();
+    } else if (event.key === 'ArrowDown' && this.textBeforeRecall !== null) {
+      event.preventDefault();
+      this.edit.value = this.textBeforeRecall;
+      this.textBeforeRecall = null;
+    } else if (event.key === kRecallRestKey) {
+      event.preventDefault();
+      if (canRecallRest) this.dialog.settle('recall');
+    }
   },
 
   // The answer: the text as typed after OK; the default text after Cancel, Esc or any other
-  // close; or the block pasted into the box.
-  async show(caption, prompt, defaultText) {
+  // close; the block pasted into the box; or the recall of the rest. recall tells what the last
+  // run gave this prompt (lastAnswer, or null) and whether F2 can recall the rest.
+  async show(caption, prompt, defaultText, recall = { lastAnswer: null, canRecallRest: false }) {
     this.caption.textContent = caption;
     this.prompt.textContent = prompt;
     this.edit.value = defaultText;
+    this.recall = recall;
+    this.textBeforeRecall = null;
     const result = await showModal(this.dialog, () => {
       this.edit.focus();
       this.edit.select();
@@ -102,6 +137,7 @@ const InputBoxDialog = {
       this.pastedBlock = '';
       return { text: block, isBlock: true };
     }
+    if (result === 'recall') return { text: '', isBlock: false, recallsRest: true };
     return { text: result === 'ok' ? this.edit.value : defaultText, isBlock: false };
   },
 };
@@ -124,11 +160,15 @@ const ErrorBoxDialog = {
 };
 
 // The report out of the page: its text with the platform's line breaks, copied to the clipboard
-// or downloaded as a UTF-8 text file whose name sorts by the time it was saved.
-function reportWithPlatformLineBreaks() {
+// or downloaded as a UTF-8 text file whose name sorts by the time it was saved; and the last
+// run's answers, copied as a block to paste back into a first prompt.
+function withPlatformLineBreaks(text) {
   const platform = navigator.userAgentData?.platform ?? navigator.platform;
-  const text = reportText();
   return /^Win/.test(platform) ? text.replace(/\n/g, '\r\n') : text;
+}
+
+function reportWithPlatformLineBreaks() {
+  return withPlatformLineBreaks(reportText());
 }
 
 function savedReportName(now) {
@@ -150,6 +190,11 @@ function saveReport() {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // long after the download has read it
 }
 
+function copyLastAnswers(core) {
+  core._TellLastAnswers();
+  return navigator.clipboard.writeText(withPlatformLineBreaks(core.lastAnswers));
+}
+
 // What the core calls, `Module.page` in web/page_run.cpp, and what a run shows. addLines, for the
 // browser tests and benchmarks, hands lines (each ended by a line break) to the core, which
 // appends them as a run does.
@@ -157,7 +202,7 @@ const page = {
   openReportEnd,
   appendToReport,
   addLines: () => {},
-  inputBox: (caption, prompt, defaultText) => InputBoxDialog.show(caption, prompt, defaultText),
+  inputBox: (caption, prompt, defaultText, recall) => InputBoxDialog.show(caption, prompt, defaultText, recall),
   showError: (message) => ErrorBoxDialog.show(message),
 };
 
@@ -173,8 +218,8 @@ const RunState = { finished: 0, awaitingAnswer: 1, failed: 2 };
 async function runSolve(core) {
   let state = core._Button2Click();
   while (state === RunState.awaitingAnswer) {
-    const { caption, prompt, defaultText } = core.awaitedPrompt;
-    core.answer = await page.inputBox(caption, prompt, defaultText);
+    const { caption, prompt, defaultText, lastAnswer, canRecallRest } = core.awaitedPrompt;
+    core.answer = await page.inputBox(caption, prompt, defaultText, { lastAnswer, canRecallRest });
     state = core._AnswerPrompt();
   }
   if (state === RunState.failed) await page.showError(core.error);
@@ -219,10 +264,16 @@ async function start() {
     core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
   readDecimalSeparator();
   window.addEventListener('languagechange', readDecimalSeparator);
+  InputBoxDialog.isAnswerBlock = (text) => {
+    core.answer = { text, isBlock: false };
+    return core._IsPastedBlock() === 1;
+  };
   page.addLines = (lines) => {
     core.lines = lines;
     core._AddLines();
   };
+  core._TellRecallKeysHint();
+  InputBoxDialog.setKeysHint(core.recallKeysHint);
 
   // Runs never overlap, and the window takes no input during a run: it is inert until the run
   // ends (which also spares the report's layout when each dialog opens), then the focus is back
@@ -233,6 +284,7 @@ async function start() {
     Form1.inert = value;
     Copiar.disabled = value;
     Salvar.disabled = value;
+    CopiarRespostas.disabled = value;
     Memo1.setAttribute('aria-busy', String(value));
   };
   Button1.addEventListener('click', () => {
@@ -251,6 +303,7 @@ async function start() {
   });
   Copiar.addEventListener('click', copyReport);
   Salvar.addEventListener('click', saveReport);
+  CopiarRespostas.addEventListener('click', () => copyLastAnswers(core));
   setRunning(false);
   Button2.disabled = false;
   document.documentElement.dataset.ready = 'true';

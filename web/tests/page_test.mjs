@@ -589,19 +589,19 @@ describe('the report out', () => {
     const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
     const nodes = (node) => [node, ...(node.children ?? []).flatMap(nodes)];
     const names = nodes(tree).filter((node) => node.role === 'button').map((node) => node.name);
-    assert.deepEqual(names, ['Limpar', 'Executar', 'Copiar', 'Salvar']);
+    assert.deepEqual(names, ['Limpar', 'Executar', 'Copiar', 'Salvar', 'Copiar respostas']);
     const report = nodes(tree).filter((node) => node.role === 'textbox');
     assert.deepEqual(report.map(({ name, multiline, focused }) => ({ name, multiline, focused })),
                      [{ name: 'Relatorio', multiline: true, focused: true }]);
-    const disabled = () => lu.page.evaluate(() => [Copiar.disabled, Salvar.disabled]);
-    assert.deepEqual(await disabled(), [false, false]);
+    const disabled = () => lu.page.evaluate(() => [Copiar.disabled, Salvar.disabled, CopiarRespostas.disabled]);
+    assert.deepEqual(await disabled(), [false, false, false]);
     await lu.clickExecutar();
     await lu.prompt();
-    assert.deepEqual(await disabled(), [true, true]);
+    assert.deepEqual(await disabled(), [true, true, true]);
     await lu.pressToClose('Escape');
     await lu.pressToClose('Enter');
     await lu.waitForRunEnd();
-    assert.deepEqual(await disabled(), [false, false]);
+    assert.deepEqual(await disabled(), [false, false, false]);
     await lu.page.close();
   });
 });
@@ -779,7 +779,7 @@ describe('a block of answers pasted into a prompt', () => {
     });
   }
 
-  test('a paste without a line break or a tab is text in the box, cut at 255', async () => {
+  test('a paste of one cell is text in the box, cut at 255', async () => {
     const lu = await freshPage();
     await lu.clickExecutar();
     const before = await lu.closings();
@@ -789,12 +789,130 @@ describe('a block of answers pasted into a prompt', () => {
     await lu.page.keyboard.down('Control');
     await lu.press('a');
     await lu.page.keyboard.up('Control');
-    await lu.paste('12 34');
-    assert.equal(await edit(), '12 34');
+    await lu.paste(' 12,5 ');
+    assert.equal(await edit(), ' 12,5 ');
     assert.equal(await lu.closings(), before, 'the prompt stays open');
     await lu.pressToClose('Enter');
-    assert.equal((await lu.errorBox()).text, consoleRun(luConsole, ['12 34']).error);
+    assert.equal((await lu.errorBox()).text, consoleRun(luConsole, [' 12,5 ']).error);
     await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+});
+
+// Recall of the last run's answers, with the keys: Up arrow and Down arrow in a prompt, F2 for
+// the rest up to the prompt at which the last run ended; "Copiar respostas".
+describe('recall of the last run', () => {
+  const kWorkedRun = [...kWorked, 'nao'];
+  const editValue = (lu) => lu.page.$eval('#InputBoxEdit', (e) => [e.value, e.selectionStart, e.selectionEnd]);
+
+  test('a slip at a[2,3], then Executar, F2, the right value and the rest typed', async () => {
+    const lu = await freshPage();
+    const slipped = [...kWorked.slice(0, 6), '0,5'];
+    await lu.clickExecutar();
+    await lu.answerAll(slipped);
+    assert.equal((await lu.errorBox()).text, consoleRun(luConsole, slipped).error);
+    await lu.pressToClose('Enter');
+    await lu.waitForRunEnd();
+    await lu.clickExecutar();
+    await lu.prompt();
+    await lu.press('F2');
+    assert.equal((await lu.prompt()).prompt, 'a[2,3]');
+    assert.deepEqual(await editValue(lu), ['', 0, 0], 'the prompt where the last run ended shows empty');
+    await lu.answerAll(kWorkedRun.slice(6));
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), consoleRun(luConsole, slipped).report + consoleRun(luConsole, kWorkedRun).report);
+    await lu.page.close();
+  });
+
+  test('Up and Enter through a finished run with a[2,2] changed, then F2', async () => {
+    const lu = await freshPage();
+    await lu.runAnsweredInPage(kWorkedRun);
+    await lu.clickLimpar();
+    await lu.clickExecutar();
+    for (const answer of kWorked.slice(0, 5)) {
+      await lu.prompt();
+      await lu.press('ArrowUp');
+      assert.deepEqual(await editValue(lu), [answer, 0, answer.length], 'the last answer, selected');
+      await lu.pressToClose('Enter');
+    }
+    assert.equal((await lu.prompt()).prompt, 'a[2,2]');
+    await lu.keys(['ArrowUp', { text: 'x' }, 'ArrowDown']);
+    assert.deepEqual((await editValue(lu))[0], '', 'Down arrow puts back what the box held');
+    await lu.keys(['ArrowUp', { text: '-5' }]);
+    await lu.pressToClose('Enter');
+    await lu.press('F2');
+    assert.equal((await lu.prompt()).caption, 'Outro vetor B', 'the prompt at which the last run ended');
+    await lu.answer('nao');
+    await lu.waitForRunEnd();
+    const changed = [...kWorked.slice(0, 5), '-5', ...kWorkedRun.slice(6)];
+    assert.equal(await lu.report(), consoleRun(luConsole, changed).report);
+    await lu.page.close();
+  });
+
+  test('F2 after a cancel at the order prompt: nothing to recall, the prompt stays as it is', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.pressToClose('Escape');
+    await lu.errorBox();
+    await lu.pressToClose('Enter');
+    await lu.waitForRunEnd();
+    await lu.clickExecutar();
+    await lu.prompt();
+    await lu.keys([{ text: '1' }, 'F2']);
+    assert.deepEqual(await editValue(lu), ['1', 1, 1]);
+    assert.equal(await lu.closings(), 2, 'no prompt closed');
+    await lu.keys(['ArrowUp']);
+    assert.deepEqual(await editValue(lu), ['', 0, 0], 'the cancelled prompt got the empty text');
+    await lu.pressToClose('Escape');
+    await lu.pressToClose('Enter');
+    await lu.page.close();
+  });
+
+  test('recall after Limpar: the answers kept, the report afresh; the keys told in the prompt', async () => {
+    const lu = await freshPage();
+    await lu.runAnsweredInPage(kWorkedRun);
+    await lu.clickLimpar();
+    await lu.clickExecutar();
+    await lu.prompt();
+    const edit = await lu.page.$eval('#InputBoxEdit', (e) => ({ title: e.title }));
+    const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
+    const nodes = (node) => [node, ...(node.children ?? []).flatMap(nodes)];
+    const box = nodes(tree).find((node) => node.role === 'textbox' && node.focused);
+    assert.match(box.description, /F2/);
+    assert.equal(edit.title, box.description);
+    await lu.press('F2');
+    await lu.answer('NAO');
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), consoleRun(luConsole, kWorkedRun).report);
+    await lu.page.close();
+  });
+
+  test('Copiar respostas, pasted into a first prompt, gives the same report', async () => {
+    const lu = await freshPage();
+    const answers = ['2', ' 1.5', '2e0', '-3', '4', '1', '2', 'sim', '0', '1', 'nao'];
+    const { report } = await lu.runAnsweredInPage(answers);
+    await lu.page.browserContext().overridePermissions(server.url.slice(0, -1), ['clipboard-read', 'clipboard-sanitized-write']);
+    await lu.page.focus('#Salvar');
+    await lu.press('Tab');
+    assert.equal(await lu.focusedId(), 'CopiarRespostas');
+    await lu.press('Enter');
+    const copied = await lu.clipboard();
+    await lu.clickLimpar();
+    await lu.clickExecutar();
+    await lu.pasteToClose(copied);
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), report);
+    await lu.page.close();
+  });
+
+  test('a one-line paste of 3 2 1 1 is a block; then the rest typed', async () => {
+    const lu = await freshPage();
+    await lu.clickExecutar();
+    await lu.pasteToClose('3 2 1 1');
+    assert.equal((await lu.prompt()).prompt, 'a[2,1]');
+    await lu.answerAll(kWorkedRun.slice(4));
+    await lu.waitForRunEnd();
+    assert.equal(await lu.report(), consoleRun(luConsole, kWorkedRun).report);
     await lu.page.close();
   });
 });
