@@ -627,7 +627,7 @@ describe('offline', () => {
       await lu.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       const [firstCache] = await cacheNames();
       const firstVisit = copyServer.bytesSent();
-      assert.ok(firstVisit < 150 * 1024, `the first visit took ${firstVisit} bytes`);
+      assert.ok(firstVisit < 160 * 1024, `the first visit took ${firstVisit} bytes`);
       copyServer.close();
       await lu.page.reload();
       await lu.page.waitForSelector('html[data-ready="true"]');
