@@ -77,8 +77,6 @@ RunOutcome RunWith(const std::vector<std::string>& answers,
     return RunWith(ws, answers, format);
 }
 
-class SolveRunTest : public ::testing::Test {};
-
 const std::vector<std::string> kWorkedAnswers = golden::ReadLines("worked-3x3.answers");
 const Lines kWorkedReport = golden::ReadLines("worked-3x3.report");
 
@@ -91,7 +89,7 @@ Lines WorkedRightHandSide() {
     return {std::find(kWorkedReport.begin(), kWorkedReport.end(), kAskB), kWorkedReport.end()};
 }
 
-TEST_F(SolveRunTest, GoldenRunsGiveTheirGoldenReports) {
+TEST(SolveRunTest, GoldenRunsGiveTheirGoldenReports) {
     const auto names = golden::RunNames();
     EXPECT_THAT(names, ::testing::Contains("worked-3x3"));
     for (const auto& name : names) {
@@ -104,7 +102,7 @@ TEST_F(SolveRunTest, GoldenRunsGiveTheirGoldenReports) {
     }
 }
 
-TEST_F(SolveRunTest, PromptsCarryTheirCaptionsAndTexts) {
+TEST(SolveRunTest, PromptsCarryTheirCaptionsAndTexts) {
     const auto outcome = RunWith({"1", "5", "10"});
     const std::vector<PromptShown> expected = {
         {kOrderLine, ""},
@@ -125,7 +123,7 @@ struct ReportCase {
     std::string error;
 };
 
-TEST_F(SolveRunTest, ReportsForSmallSystems) {
+TEST(SolveRunTest, ReportsForSmallSystems) {
     const ReportCase cases[] = {
         {"order one",
          {"1", "5", "10"},
@@ -225,7 +223,7 @@ TEST_F(SolveRunTest, ReportsForSmallSystems) {
     }
 }
 
-TEST_F(SolveRunTest, HexadecimalOrderAsksForTenByTen) {
+TEST(SolveRunTest, HexadecimalOrderAsksForTenByTen) {
     const auto outcome = RunWith({"$A"});
     ASSERT_EQ(outcome.prompts.size(), 2u);
     EXPECT_EQ(outcome.prompts[1], (PromptShown{"a[i,j]", "a[1,1]"}));
@@ -236,7 +234,7 @@ TEST_F(SolveRunTest, HexadecimalOrderAsksForTenByTen) {
     EXPECT_EQ(ws.N, 10);
 }
 
-TEST_F(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
+TEST(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
     auto answers = kWorkedAnswers;
     answers.insert(answers.end(), {" sim ", "2", "-2", "3", "s", "0", "0", "0", "NAO"});
     const auto outcome = RunWith(answers, kFullStop);
@@ -253,7 +251,7 @@ TEST_F(SolveRunTest, FurtherRightHandSidesReuseTheFactors) {
     EXPECT_EQ(outcome.prompts.back().caption, "Outro vetor B");
 }
 
-TEST_F(SolveRunTest, SecondRunOfSmallerOrderReportsAsOnAFreshStart) {
+TEST(SolveRunTest, SecondRunOfSmallerOrderReportsAsOnAFreshStart) {
     SolverWorkspace ws;
     RunWith(ws, kWorkedAnswers);
     const std::vector<std::string> small = {"2", "0", "1", "1", "1", "3", "2"};
@@ -261,7 +259,7 @@ TEST_F(SolveRunTest, SecondRunOfSmallerOrderReportsAsOnAFreshStart) {
     EXPECT_EQ(ws.A[3][3], 1);  // beyond the order in hand, the larger run's values stay
 }
 
-TEST_F(SolveRunTest, WorkspaceKeepsWhatAnErrorLeft) {
+TEST(SolveRunTest, WorkspaceKeepsWhatAnErrorLeft) {
     SolverWorkspace ws;
     RunWith(ws, {"2", "1", "2", "3", "4", "5", "6"});
     RunWith(ws, {"abc"});
