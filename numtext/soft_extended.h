@@ -80,8 +80,8 @@ class SoftExtended {
     bool IsNegative() const { return negative_; }
     SoftExtended Abs() const { return {false, biased_, significand_}; }
 
-    // The 80-bit image: sign, 15-bit biased exponent, 64-bit significand with explicit top bit.
-    bool SignBit() const { return negative_; }
+    // The 80-bit image: the sign (IsNegative), 15-bit biased exponent, 64-bit significand with
+    // explicit top bit.
     int BiasedExponent() const { return biased_; }
     std::uint64_t Significand() const { return significand_; }
 

@@ -39,7 +39,9 @@ Image ImageOf(long double x) {
     return {(signAndExponent >> 15) != 0, signAndExponent & 0x7FFF, significand};
 }
 
-Image ImageOf(const SoftExtended& x) { return {x.SignBit(), x.BiasedExponent(), x.Significand()}; }
+Image ImageOf(const SoftExtended& x) {
+    return {x.IsNegative(), x.BiasedExponent(), x.Significand()};
+}
 
 long double Hardware(bool negative, int biased, std::uint64_t significand) {
     long double x = 0;
