@@ -87,8 +87,6 @@ class ExtendedRounding {
     }
 };
 
-using Rounding = ExtendedRounding;
-
 SoftExtended SoftExtended::FromDoubleSlow(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -98,7 +96,7 @@ SoftExtended SoftExtended::FromDoubleSlow(double value) {
     if (biased == 0x7FF) return fraction == 0 ? Infinity(negative) : NaN();
     const std::uint64_t m = biased == 0 ? fraction : fraction | (1ull << 52);
     const int e = (biased == 0 ? 1 : biased) - 1075;
-    return Rounding::ToExtended({negative, U128::From64(m), e});
+    return ExtendedRounding::ToExtended({negative, U128::From64(m), e});
 }
 
 SoftExtended::SoftExtended(long double value) {
@@ -117,11 +115,11 @@ SoftExtended::SoftExtended(long double value) {
     const auto hi = static_cast<std::uint64_t>(fraction);
     const auto lo =
         static_cast<std::uint64_t>(std::ldexp(fraction - static_cast<long double>(hi), 64));
-    *this = Rounding::ToExtended({negative, U128{hi, lo}, exponent - 128});
+    *this = ExtendedRounding::ToExtended({negative, U128{hi, lo}, exponent - 128});
 }
 
 SoftExtended SoftExtended::FromParts(std::uint64_t significand, int exponent) {
-    return Rounding::ToExtended({false, U128::From64(significand), exponent});
+    return ExtendedRounding::ToExtended({false, U128::From64(significand), exponent});
 }
 
 SoftExtended SoftExtended::AddSlow(const SoftExtended& a, const SoftExtended& b) {
@@ -139,7 +137,7 @@ SoftExtended SoftExtended::AddSlow(const SoftExtended& a, const SoftExtended& b)
     if (b.IsZero()) return a;
 
     // Significands at bit 126 leave room for a carry; 62 guard bits below the 64 that count.
-    ExactValue x = Rounding::UnpackNormalised(a), y = Rounding::UnpackNormalised(b);
+    ExactValue x = ExtendedRounding::UnpackNormalised(a), y = ExtendedRounding::UnpackNormalised(b);
     if (x.e < y.e || (x.e == y.e && x.m < y.m)) std::swap(x, y);
     const int distance = x.e - y.e;
     const U128 large = x.m.ShiftedLeft(62);
@@ -147,10 +145,10 @@ SoftExtended SoftExtended::AddSlow(const SoftExtended& a, const SoftExtended& b)
     U128 small = shifted.ShiftedRight(distance);
     if (shifted.AnyBelow(distance)) small.lo |= 1;  // the bits shifted out, kept as one
     if (x.negative == y.negative)
-        return Rounding::ToExtended({x.negative, large + small, x.e - 62});
+        return ExtendedRounding::ToExtended({x.negative, large + small, x.e - 62});
     const U128 difference = large - small;
     if (difference.IsZero()) return SoftExtended(0);  // exact cancellation gives +0
-    return Rounding::ToExtended({x.negative, difference, x.e - 62});
+    return ExtendedRounding::ToExtended({x.negative, difference, x.e - 62});
 }
 
 SoftExtended SoftExtended::MultiplySlow(const SoftExtended& a, const SoftExtended& b) {
@@ -161,8 +159,8 @@ SoftExtended SoftExtended::MultiplySlow(const SoftExtended& a, const SoftExtende
         return SoftExtended::Infinity(negative);
     }
     if (a.IsZero() || b.IsZero()) return {negative, 0, 0};
-    const ExactValue x = Rounding::Unpack(a), y = Rounding::Unpack(b);
-    return Rounding::ToExtended({negative, Multiply64(x.m.lo, y.m.lo), x.e + y.e});
+    const ExactValue x = ExtendedRounding::Unpack(a), y = ExtendedRounding::Unpack(b);
+    return ExtendedRounding::ToExtended({negative, Multiply64(x.m.lo, y.m.lo), x.e + y.e});
 }
 
 SoftExtended SoftExtended::DivideSlow(const SoftExtended& a, const SoftExtended& b) {
@@ -175,7 +173,8 @@ SoftExtended SoftExtended::DivideSlow(const SoftExtended& a, const SoftExtended&
     if (a.IsZero()) return {negative, 0, 0};
 
     // With both significands in [2^63, 2^64): 65 or 66 quotient bits and the remainder as sticky.
-    const ExactValue x = Rounding::UnpackNormalised(a), y = Rounding::UnpackNormalised(b);
+    const ExactValue x = ExtendedRounding::UnpackNormalised(a),
+                     y = ExtendedRounding::UnpackNormalised(b);
     std::uint64_t dividend = x.m.lo;
     const std::uint64_t divisor = y.m.lo;
     const std::uint64_t whole = dividend >= divisor ? 1 : 0;
@@ -185,7 +184,7 @@ SoftExtended SoftExtended::DivideSlow(const SoftExtended& a, const SoftExtended&
     const bool nextBit = remainder >= divisor - remainder;  // 2 × remainder ≥ divisor
     remainder = nextBit ? remainder - (divisor - remainder) : remainder + remainder;
     const U128 quotient = U128{whole, fraction}.ShiftedLeft(1) + U128::From64(nextBit ? 1 : 0);
-    return Rounding::ToExtended({negative, quotient, x.e - y.e - 65}, remainder != 0);
+    return ExtendedRounding::ToExtended({negative, quotient, x.e - y.e - 65}, remainder != 0);
 }
 
 bool SoftExtended::EqualSlow(const SoftExtended& a, const SoftExtended& b) {
@@ -207,8 +206,8 @@ double SoftExtended::ToDoubleSlow() const {
     if (IsNaN()) return std::nan("");
     if (IsInfinite()) return negative_ ? -HUGE_VAL : HUGE_VAL;
     std::uint64_t bits = negative_ ? 1ull << 63 : 0;
-    const ExactValue v = Rounding::Unpack(*this);
-    const auto r = Rounding::Round(v.m, v.e, false, Rounding::kDouble);
+    const ExactValue v = ExtendedRounding::Unpack(*this);
+    const auto r = ExtendedRounding::Round(v.m, v.e, false, ExtendedRounding::kDouble);
     if (r.overflow) {
         bits |= 0x7FFull << 52;
     } else if (r.significand >> 52 != 0) {
@@ -223,7 +222,7 @@ double SoftExtended::ToDoubleSlow() const {
 }
 
 std::int64_t SoftExtended::RoundToIntegerSlow() const {
-    const ExactValue v = Rounding::Unpack(*this);
+    const ExactValue v = ExtendedRounding::Unpack(*this);
     std::uint64_t magnitude;
     if (v.e >= 0) {
         magnitude = v.m.ShiftedLeft(v.e).lo;
@@ -236,7 +235,7 @@ std::int64_t SoftExtended::RoundToIntegerSlow() const {
 }
 
 int SoftExtended::BinaryExponentSlow() const {
-    const ExactValue v = Rounding::Unpack(*this);
+    const ExactValue v = ExtendedRounding::Unpack(*this);
     return v.e + v.m.BitLength() - 1;
 }
 
