@@ -24,18 +24,18 @@ constexpr WORD kStaticClass = 0x0082;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;  // a dialog frame without an icon
 
-// An extended dialog template in memory, in dialog units. The places are those given in units;
-// the ones given in pixels are set when the dialog's font is known (LayOutInputBox).
+// An extended dialog template in memory. It places nothing: the dialog and its controls are
+// placed in pixels once the dialog's font is known (LayOutInputBox).
 class DialogTemplate {
   public:
-    DialogTemplate(std::wstring_view caption, WORD itemCount, short width, short height) {
+    DialogTemplate(std::wstring_view caption, WORD itemCount) {
         Word(1);  // version
         Word(0xFFFF);
         DoubleWord(0);  // help id
         DoubleWord(kDialogExStyle);
         DoubleWord(kDialogStyle);
         Word(itemCount);
-        Box(0, 0, width, height);
+        NoPlace();
         Word(0);  // no menu
         Word(0);  // the standard dialog class
         Text(caption);
@@ -45,13 +45,12 @@ class DialogTemplate {
         Text(L"MS Shell Dlg");       // with DS_SHELLFONT: the system's shell dialog font
     }
 
-    void Item(WORD windowClass, int id, DWORD style, DWORD exStyle, short x, short y, short cx,
-              short cy, std::wstring_view text) {
+    void Item(WORD windowClass, int id, DWORD style, DWORD exStyle, std::wstring_view text) {
         if (data_.size() % 2 != 0) Word(0);  // items start on a double word
         DoubleWord(0);                       // help id
         DoubleWord(exStyle);
         DoubleWord(style | WS_CHILD);
-        Box(x, y, cx, cy);
+        NoPlace();
         DoubleWord(static_cast<DWORD>(id));
         Word(0xFFFF);
         Word(windowClass);
@@ -67,8 +66,8 @@ class DialogTemplate {
         Word(LOWORD(value));
         Word(HIWORD(value));
     }
-    void Box(short x, short y, short cx, short cy) {
-        for (short value : {x, y, cx, cy}) Word(static_cast<WORD>(value));
+    void NoPlace() {  // x, y, width and height
+        for (int i = 0; i < 4; ++i) Word(0);
     }
     void Text(std::wstring_view text) {
         data_.insert(data_.end(), text.begin(), text.end());
@@ -78,26 +77,16 @@ class DialogTemplate {
     std::vector<WORD> data_;  // WORD elements keep the template aligned as the system needs
 };
 
-short Units(int units) { return static_cast<short>(units); }
-
-// The places in units from shell::layout; the heights and the rows are set in pixels later. The
-// edit box's accessible name is the text of the label before it: a hidden one with the prompt,
-// or the caption where the prompt is empty.
+// The edit box's accessible name is the text of the label before it: a hidden one with the
+// prompt, or the caption where the prompt is empty.
 DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view prompt) {
-    using namespace shell::layout;
-    const short margin = Units(kMarginUnits), promptWidth = Units(kPromptWidthUnits);
-    const short buttonWidth = Units(kButtonWidthUnits), buttonHeight = Units(kButtonHeightUnits);
-    DialogTemplate dialog(caption, 5, Units(kDialogWidthUnits), 64);
-    dialog.Item(kStaticClass, kPromptId, SS_LEFT | WS_VISIBLE, 0, margin, 8, promptWidth, 8,
-                prompt);
-    dialog.Item(kStaticClass, kEditNameId, SS_LEFT, 0, 0, 0, 0, 0,
-                prompt.empty() ? caption : prompt);
+    DialogTemplate dialog(caption, 5);
+    dialog.Item(kStaticClass, kPromptId, SS_LEFT | WS_VISIBLE, 0, prompt);
+    dialog.Item(kStaticClass, kEditNameId, SS_LEFT, 0, prompt.empty() ? caption : prompt);
     dialog.Item(kEditClass, kEditId, ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, WS_EX_CLIENTEDGE,
-                margin, 21, promptWidth, 12, L"");
-    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
-                Units(kOkLeftUnits), 41, buttonWidth, buttonHeight, L"OK");
-    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
-                Units(kCancelLeftUnits), 41, buttonWidth, buttonHeight, L"Cancel");
+                L"");
+    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, L"OK");
+    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, L"Cancel");
     return dialog;
 }
 
