@@ -117,8 +117,6 @@ void TForm1::PlaceWithinWorkArea() {
     if (placed.left != frame.x() || placed.top != frame.y()) move(placed.left, placed.top);
 }
 
-void TForm1::AddLine(std::string_view text) { AddLines(std::string(text) + '\n'); }
-
 void TForm1::AddLines(std::string_view lines) {
     if (lines.empty()) return;
     QTextDocument* document = Memo1->document();

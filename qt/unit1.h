@@ -27,10 +27,8 @@ class TForm1 : public QWidget {
     // "Executar" starts run, in the number format of the user's locale.
     TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError);
 
-    // Appends text as a line of its own at the end of Memo1, with the caret after it.
-    void AddLine(std::string_view text);
-    // The same as AddLine for each of the lines (each ended by '\n') in turn, with one change
-    // of Memo1.
+    // Appends the lines (each ended by '\n') at the end of Memo1, each as a line of its own
+    // (shell::AppendedText), with one change of Memo1 and the caret after them.
     void AddLines(std::string_view lines);
     // The number format the next run reads and writes its reals in.
     const numtext::NumberFormat& Format() const { return format_; }

@@ -187,7 +187,7 @@ void WindowTest::severalLinesAtOnceAsIfAddedOneByOne() {
         TForm1 one(NoRun, InputBox, ShowErrorBox), batch(NoRun, InputBox, ShowErrorBox);
         one.Memo1->setPlainText(before);
         batch.Memo1->setPlainText(before);
-        for (const char* line : {"a", "", " b "}) one.AddLine(line);
+        for (const char* line : {"a", "", " b "}) one.AddLines(std::string(line) + '\n');
         batch.AddLines("a\n\n b \n");
         QCOMPARE(batch.Memo1->toPlainText(), one.Memo1->toPlainText());
     }
@@ -219,8 +219,8 @@ void WindowTest::addLineAppendsALineOfItsOwn() {
     QFETCH(QString, after);
     TForm1 form(NoRun, InputBox, ShowErrorBox);
     form.Memo1->setPlainText(before);
-    form.AddLine("a");
-    form.AddLine("b");
+    form.AddLines("a\n");
+    form.AddLines("b\n");
     QCOMPARE(form.Memo1->toPlainText(), after);
     QCOMPARE(form.Memo1->textCursor().position(), form.Memo1->document()->characterCount() - 1);
 }
@@ -232,7 +232,7 @@ void WindowTest::addLineReplacesTheSelectionWithTheCaretAtTheEnd() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Memo1->setPlainText("first\nsecond\n");
     form.Memo1->selectAll();
-    for (int i = 0; i < 200; ++i) form.AddLine("line " + std::to_string(i));
+    for (int i = 0; i < 200; ++i) form.AddLines("line " + std::to_string(i) + '\n');
     const QTextCursor cursor = form.Memo1->textCursor();
     QVERIFY(!cursor.hasSelection());
     QVERIFY(cursor.atEnd());
