@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/errors.h"
 #include "numtext/powers_of_ten.h"
 
@@ -271,12 +271,10 @@ DecimalDigits EighteenDigits(Extended magnitude) {
 
 // The parts of a positive finite double.
 BinaryParts PartsOf(double magnitude) {
-    const auto bits = numtext::BitsOf(magnitude);
-    const auto biased = static_cast<int>(bits >> 52);
-    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-    const std::uint64_t integer = biased != 0 ? fraction | (1ull << 52) : fraction;
+    const DoubleFields fields = FieldsOf(magnitude);
+    const std::uint64_t integer = fields.Significand();
     const int shift = std::countl_zero(integer);
-    return {integer << shift, (biased != 0 ? biased - 1075 : -1074) - shift};
+    return {integer << shift, fields.UnitExponent() - shift};
 }
 
 // A value in [2^53, 2^63) rounded to an integer, ties to even, as one extended store rounds it.

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 
 namespace numtext {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/extended.h"
 #include "numtext/real_store.h"
 

@@ -2,10 +2,10 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <ostream>
 #include <utility>
 
+#include "numtext/double_format.h"
 #include "numtext/wide_integer.h"
 
 namespace numtext {
@@ -88,15 +88,11 @@ class ExtendedRounding {
 };
 
 SoftExtended SoftExtended::FromDoubleSlow(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-    if (biased == 0x7FF) return fraction == 0 ? Infinity(negative) : NaN();
-    const std::uint64_t m = biased == 0 ? fraction : fraction | (1ull << 52);
-    const int e = (biased == 0 ? 1 : biased) - 1075;
-    return ExtendedRounding::ToExtended({negative, U128::From64(m), e});
+    const DoubleFields fields = FieldsOf(value);
+    const bool negative = fields.sign != 0;
+    if (fields.biased == 0x7FF) return fields.fraction == 0 ? Infinity(negative) : NaN();
+    return ExtendedRounding::ToExtended(
+        {negative, U128::From64(fields.Significand()), fields.UnitExponent()});
 }
 
 SoftExtended::SoftExtended(long double value) {
@@ -205,20 +201,11 @@ bool operator<(const SoftExtended& a, const SoftExtended& b) {
 double SoftExtended::ToDoubleSlow() const {
     if (IsNaN()) return std::nan("");
     if (IsInfinite()) return negative_ ? -HUGE_VAL : HUGE_VAL;
-    std::uint64_t bits = negative_ ? 1ull << 63 : 0;
+    if (IsZero()) return negative_ ? -0.0 : 0.0;
     const ExactValue v = ExtendedRounding::Unpack(*this);
     const auto r = ExtendedRounding::Round(v.m, v.e, false, ExtendedRounding::kDouble);
-    if (r.overflow) {
-        bits |= 0x7FFull << 52;
-    } else if (r.significand >> 52 != 0) {
-        const auto biased = static_cast<std::uint64_t>(r.unitExponent + 52 + 1023);
-        bits |= biased << 52 | (r.significand & ((1ull << 52) - 1));
-    } else {
-        bits |= r.significand;  // subnormal or zero
-    }
-    double result;
-    std::memcpy(&result, &bits, sizeof result);
-    return result;
+    if (r.overflow) return negative_ ? -HUGE_VAL : HUGE_VAL;
+    return PackDouble(negative_ ? 1 : 0, r.significand, r.unitExponent);
 }
 
 std::int64_t SoftExtended::RoundToIntegerSlow() const {

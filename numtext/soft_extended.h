@@ -6,9 +6,9 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <iosfwd>
 
+#include "numtext/double_format.h"
 #include "numtext/wide_integer.h"
 
 namespace numtext {
@@ -136,11 +136,9 @@ class SoftExtended {
 };
 
 inline bool SoftExtended::FromNormalDouble(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    if (biased == 0 || biased == 0x7FF) return false;
-    *this = {(bits >> 63) != 0, biased - 1023 + kBias, (bits << 11) | kTopBit};
+    const DoubleFields fields = FieldsOf(value);
+    if (!fields.IsNormal()) return false;
+    *this = {fields.sign != 0, fields.biased - 1023 + kBias, fields.Significand() << 11};
     return true;
 }
 
@@ -205,18 +203,10 @@ inline bool SoftExtended::MultiplyNormal(const SoftExtended& a, const SoftExtend
     return true;
 }
 
-// Rounded without branches on the data (half or more decides, ties to even), and packed by
-// adding the 53-bit significand with its leading bit into the exponent field one below: a carry
-// out of the significand then moves the exponent on, and one past the largest gives infinity.
+// Zeros, subnormals, infinities and NaN are out of the normal range of doubles, as are values
+// that round to a subnormal or beyond the largest double: the general path takes them.
 inline bool SoftExtended::ToNormalDouble(double& result) const {
-    const int leading = biased_ - kBias;
-    if (biased_ == 0 || leading < -1022 || leading > 1023) return false;  // NaN and ∞ too
-    std::uint64_t q = significand_ >> 11;
-    q += ((significand_ & 0x7FF) + (q & 1) + 0x3FF) >> 11;
-    const std::uint64_t bits =
-        (negative_ ? kTopBit : 0) + (static_cast<std::uint64_t>(leading + 1022) << 52) + q;
-    std::memcpy(&result, &bits, sizeof result);
-    return true;
+    return RoundAndPackNormal(negative_ ? 1 : 0, significand_, biased_ - kBias - 63, result);
 }
 
 // With both significands in [2^63, 2^64): the quotient floor(x · 2^65 / y) has 65 or 66 bits,

@@ -9,9 +9,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/wide_integer.h"
 
 namespace numtext {
@@ -25,34 +24,16 @@ struct UnpackedDouble {
 };
 
 inline UnpackedDouble Unpack(double value) {
-    const std::uint64_t bits = BitsOf(value);
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    return {(bits << 11) | (1ull << 63), biased - 1086, (bits >> 63) != 0,
-            biased != 0 && biased != 0x7FF};
+    const DoubleFields fields = FieldsOf(value);
+    return {fields.Significand() << 11, fields.UnitExponent() - 11, fields.sign != 0,
+            fields.IsNormal()};
 }
 
 namespace detail {
 
-constexpr std::uint64_t kTopBit = 1ull << 63;
-
-// A 128-bit two's complement word as two halves, which the compilers keep in registers.
-struct Halves {
-    std::uint64_t hi;
-    std::uint64_t lo;
-};
-
-// a + b + carryIn, for a carryIn of at most 2.
-inline Halves Add(Halves a, Halves b, std::uint64_t carryIn) {
-    const std::uint64_t lo = a.lo + b.lo;
-    const std::uint64_t withCarry = lo + carryIn;
-    return {a.hi + b.hi + static_cast<std::uint64_t>(lo < a.lo) +
-                static_cast<std::uint64_t>(withCarry < lo),
-            withCarry};
-}
-
-// v × 2^shift for shift in 0 .. 63, its bits inverted where mask is all ones (one's
-// complement: the caller adds the one).
-inline Halves ShiftedUp(std::uint64_t v, int shift, std::uint64_t mask) {
+// v × 2^shift for shift in 0 .. 63 as a 128-bit two's complement word, its bits inverted where
+// mask is all ones (one's complement: the caller adds the one).
+inline U128 ShiftedUp(std::uint64_t v, int shift, std::uint64_t mask) {
     return {((v >> 1) >> (63 - shift)) ^ mask, (v << shift) ^ mask};
 }
 
@@ -66,21 +47,6 @@ inline void RoundToHigh(std::uint64_t& hi, std::uint64_t lo, int& exponent) {
     const auto carried = static_cast<std::uint64_t>(hi == 0);  // hi had its top bit set before
     hi |= carried << 63;
     exponent += static_cast<int>(carried);
-}
-
-// Rounds a 64-bit significand (top bit set, unit 2^exponent) to 53 bits and packs the double;
-// false outside the normal range of doubles.
-inline bool PackRoundedDouble(std::uint64_t sign, std::uint64_t significand, int exponent,
-                              double& result) {
-    std::uint64_t q = significand >> 11;
-    q += ((significand & 0x7FF) + (q & 1) + 0x3FF) >> 11;  // over half, or half and q odd
-    const int carried = static_cast<int>(q >> 53);
-    const int leading = exponent + 11 + carried + 52;
-    if (static_cast<unsigned>(leading + 1022) > 2045u) return false;
-    const std::uint64_t bits = (sign << 63) | static_cast<std::uint64_t>(leading + 1023) << 52 |
-                               ((q >> carried) & ((1ull << 52) - 1));
-    std::memcpy(&result, &bits, sizeof result);
-    return true;
 }
 
 }  // namespace detail
@@ -100,26 +66,25 @@ inline bool PackRoundedDouble(std::uint64_t sign, std::uint64_t significand, int
     RoundToHigh(term, product.lo << shift, termExponent);
     const std::uint64_t termSign = static_cast<std::uint64_t>(a.negative != b.negative);
 
-    const std::uint64_t rBits = BitsOf(r);
-    const auto rBiased = static_cast<int>((rBits >> 52) & 0x7FF);
-    if (static_cast<unsigned>(rBiased - 1) >= 0x7FEu) {
-        if ((rBits << 1) != 0) return false;                             // subnormal, inf, NaN
-        return PackRoundedDouble(termSign, term, termExponent, result);  // r is zero
+    const UnpackedDouble rParts = Unpack(r);
+    if (!rParts.normal) {
+        if (r != 0) return false;                                         // subnormal, inf, NaN
+        return RoundAndPackNormal(termSign, term, termExponent, result);  // r is zero
     }
-    const int rExponent = rBiased - 1086;
-    const std::uint64_t rSign = rBits >> 63;
+    const int rExponent = rParts.exponent;
+    const auto rSign = static_cast<std::uint64_t>(rParts.negative);
 
     // Both at the larger one's exponent, its top bit at bit 125: room for the sign and a carry
     // and, for operands less than 2^62 apart, the smaller one exactly.
     const int top = termExponent > rExponent ? termExponent : rExponent;
     const int termShift = 62 - (top - termExponent), rShift = 62 - (top - rExponent);
     if ((termShift | rShift) < 0) return false;
-    const Halves sum =
-        Add(ShiftedUp(term, termShift, MaskOf(termSign)),
-            ShiftedUp((rBits << 11) | kTopBit, rShift, MaskOf(rSign)), termSign + rSign);
+    const U128 sum = ShiftedUp(term, termShift, MaskOf(termSign)) +
+                     ShiftedUp(rParts.significand, rShift, MaskOf(rSign)) +
+                     U128::From64(termSign + rSign);
     const std::uint64_t sign = sum.hi >> 63;
-    const Halves magnitude = Add({sum.hi ^ MaskOf(sign), sum.lo ^ MaskOf(sign)}, {0, 0}, sign);
-    if ((magnitude.hi | magnitude.lo) == 0) {  // exact cancellation gives +0
+    const U128 magnitude = U128{sum.hi ^ MaskOf(sign), sum.lo ^ MaskOf(sign)} + U128::From64(sign);
+    if (magnitude.IsZero()) {  // exact cancellation gives +0
         result = 0.0;
         return true;
     }
@@ -137,7 +102,7 @@ inline bool PackRoundedDouble(std::uint64_t sign, std::uint64_t significand, int
     }
     int exponent = top + 2 - zeros;  // of the unit of significand
     RoundToHigh(significand, rest, exponent);
-    return PackRoundedDouble(sign, significand, exponent, result);
+    return RoundAndPackNormal(sign, significand, exponent, result);
 }
 
 }  // namespace numtext

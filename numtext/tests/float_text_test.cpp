@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/errors.h"
 #include "numtext/powers_of_ten.h"
 #include "numtext/real_store.h"

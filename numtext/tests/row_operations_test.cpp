@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/fpu_control.h"
 #include "numtext/real_store.h"
 

@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
 #include "numtext/product_sum_by_doubles.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "numtext/double_bits.h"
+#include "numtext/double_format.h"
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
 #include "numtext/real_store.h"
