@@ -127,8 +127,10 @@ TEST(SoftRowOperations, StepByDoublesMatchesTheX87UnitWhereItDecides) {
             if (mask[lane] == 0) continue;
             ++decided;
             const double expected = X87Step(r[lane], a, b[lane]);
-            // A decided step is also the exact sum rounded once, which the fused path takes.
-            const double fused = std::fma(a, b[lane], r[lane]);
+            // A decided step is also the exact sum rounded once, which the fused path takes;
+            // checked where the processor fuses (some C libraries' own fma is not exact).
+            const double fused =
+                kHasFusedMultiplyAdd ? std::fma(a, b[lane], r[lane]) : result[lane];
             if (Bits(result[lane]) != Bits(expected) || Bits(fused) != Bits(expected)) {
                 ++failures;
                 ADD_FAILURE() << std::hexfloat << r[lane] << " + " << a << " * " << b[lane]
