@@ -1,5 +1,5 @@
 #pragma once
-// One measured figure in the form scripts/bench-table.py reads for the README's benchmark table:
+// One measured figure in the form scripts/bench-table.py reads for the benchmark table:
 // "figure: KEY MEDIAN MIN MAX UNIT".
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The README's benchmark table, made from the output of the benchmarks (scripts/bench-all.sh).
+"""The benchmark table of docs/developing.md, made from the benchmarks' output (scripts/bench-all.sh).
 
 Each benchmark prints its figures as lines "figure: KEY MEDIAN MIN MAX UNIT", and its machine
 load as "== machine load: ...". This writes the table, with the goals below, between the
-README's two table markers. Usage: bench-table.py OUTPUT README
+two table markers of that file. Usage: bench-table.py OUTPUT MARKDOWN-FILE
 """
 import re
 import sys
@@ -99,7 +99,7 @@ def table(figures, loads):
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit('usage: bench-table.py OUTPUT README')
+        sys.exit('usage: bench-table.py OUTPUT MARKDOWN-FILE')
     output, readme = sys.argv[1:]
     figures, loads = read_output(output)
     with open(readme, encoding='utf-8') as file:

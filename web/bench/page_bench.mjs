@@ -24,7 +24,7 @@ function summary(times) {
   return { median, min: sorted[0], max: sorted.at(-1) };
 }
 
-// One figure for the README's benchmark table (scripts/bench-table.py): its median and range.
+// One figure for the benchmark table of docs/developing.md (scripts/bench-table.py): its median and range.
 function printFigure(key, values, unit) {
   const s = summary(values);
   console.log(`figure: ${key} ${s.median.toPrecision(4)} ${s.min.toPrecision(4)} ${s.max.toPrecision(4)} ${unit}`);
