@@ -702,19 +702,26 @@ describe('a block of answers pasted into a prompt', () => {
     await lu.page.close();
   });
 
-  test('a bad cell ends the run as typed, the report kept; the next run asks from the start', async () => {
+  // Each block's cells up to the one that ends the run, as typed. A spreadsheet's empty cell, a[1,2]
+  // here, is an empty answer: the later cells do not move up a prompt.
+  for (const [name, block, typed, error] of [
+    ['a bad cell', '2\n1 x 3 4\n5 6\n', ['2', '1', 'x'], "'x' is not a valid floating point value."],
+    ['an empty cell between tabs', '2\n2\t\n1\t1\n4\t3\n', ['2', '2', ''],
+     "'' is not a valid floating point value."],
+  ]) test(`${name} ends the run as typed, the report kept; the next run asks from the start`, async () => {
     const lu = await freshPage();
-    const block = '2\n1 x 3 4\n5 6\n';
     await lu.clickExecutar();
+    const before = await lu.closings();
     await lu.pasteToClose(block);
     const expected = consoleCellsRun(luConsole, block);
-    assert.equal((await lu.errorBox()).text, expected.error);
-    assert.equal(expected.error, consoleRun(luConsole, ['2', '1', 'x']).error);
+    assert.equal((await lu.errorBox()).text, error);
+    assert.equal(await lu.closings(), before + 1, 'no prompt showed after the paste');
+    assert.deepEqual(expected, { report: consoleRun(luConsole, typed).report, error });
     await lu.pressToClose('Enter');
     await lu.waitForRunEnd();
     assert.equal(await lu.report(), expected.report);
     await lu.clickExecutar();
-    assert.equal((await lu.prompt()).caption, kOrderLine);  // the cells after the bad one are gone
+    assert.equal((await lu.prompt()).caption, kOrderLine);  // the cells after the last one read are gone
     await lu.answerAll(['1', '5', '10', '']);
     await lu.waitForRunEnd();
     assert.equal(await lu.report(), expected.report + consoleRun(luConsole, ['1', '5', '10']).report);
