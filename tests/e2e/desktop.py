@@ -151,13 +151,6 @@ class Program:
         self.desktop.xdotool("key", "Return")
         self.wait_closed(window, caption)
 
-    def paste_answer(self, caption, text):
-        """Pastes text into the prompt dialog with this caption and presses Enter."""
-        self.desktop.set_clipboard(text)
-        window = self.dialog(caption)
-        self.desktop.xdotool("key", "ctrl+v", "Return")
-        self.wait_closed(window, caption)
-
     def paste_block(self, caption, block, middle_button=False, context_menu=False):
         """Pastes a block of answers into the prompt dialog with this caption, with Ctrl+V, the
         middle button or the edit box's context menu (its Paste by the key P); the block closes
@@ -173,17 +166,6 @@ class Program:
             self.desktop.xdotool("key", "p")
         elif not middle_button:
             self.desktop.xdotool("key", "ctrl+v")
-        self.wait_closed(window, caption)
-
-    def press(self, caption, *keys):
-        """Presses keys in the prompt dialog with this caption."""
-        window = self.dialog(caption)
-        self.desktop.xdotool("key", "--delay", "20", *keys)
-        return window
-
-    def cancel(self, caption):
-        window = self.dialog(caption)
-        self.desktop.xdotool("key", "Escape")
         self.wait_closed(window, caption)
 
     def wait_closed(self, window, caption, seconds=TIMEOUT):
