@@ -9,31 +9,24 @@ same answers.
 """
 import json
 import os
-import random
 import re
 import subprocess
 import sys
 import time
 import traceback
 
-TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests")
-sys.path.insert(0, os.path.join(TESTS, "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "e2e"))
+import scenarios  # noqa: E402
 from desktop import Desktop, wait_for  # noqa: E402
+from scenarios import CAPTIONS, GOLDEN, ORDER, TITLE, check_equal  # noqa: E402
 
 MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
-ORDER = " Forneca o numero de equacoes , tal que 0 < n < 51 "
-COEFFICIENT = "a[i,j]"
-ELEMENT = "b[i]"
-ANOTHER = "Outro vetor B"
-TITLE = "Lu"  # the application title from the file name Lu.exe
+COEFFICIENT = CAPTIONS["a"]
+ELEMENT = CAPTIONS["b"]
+ANOTHER = CAPTIONS["more"]
 WS_VISIBLE = 0x10000000
-with open(os.path.join(TESTS, "golden", "worked-3x3.answers"), encoding="utf-8") as golden:
-    WORKED_ANSWERS = golden.read().splitlines()
-
-
-def check_equal(actual, expected, what):
-    if actual != expected:
-        raise AssertionError(f"{what}:\n  expected {expected!r}\n  actual   {actual!r}")
+WORKED_ANSWERS = (GOLDEN / "worked-3x3.answers").read_text(encoding="utf-8").splitlines()
 
 
 def centre(rect):
@@ -69,10 +62,6 @@ class Wine:
 
     def console_report(self, answers, locale="C.UTF-8"):
         return self.console_run([], "\n".join(answers) + "\n", locale)[0]
-
-    def console_cells_report(self, block):
-        """lu-console --cells for a pasted block: its report, and its error message (or None)."""
-        return self.console_run(["--cells"], block)
 
     def console_run(self, options, answers, locale="C.UTF-8"):
         env = dict(self.env, LC_ALL=locale, LANG=locale)
@@ -207,13 +196,6 @@ class Lu:
         self.keys(key)
         self.wait_closed(x_window, caption)
 
-    def paste_block(self, caption, block, key="ctrl+v"):
-        """Pastes a block into the prompt (Ctrl+V): the dialog closes by itself."""
-        self.wine.set_clipboard(block)
-        x_window = self.dialog(caption)
-        self.keys(key)
-        self.wait_closed(x_window, caption)
-
     def paste_answer(self, caption, text):
         """Pastes text from the clipboard into the prompt dialog and presses Enter."""
         self.wine.set_clipboard(text)
@@ -294,6 +276,68 @@ class Lu:
         return self.process.wait(timeout=20)
 
 
+class Hands:
+    """Lu.exe's prompts, error box and report, as scenarios.replay operates them."""
+
+    def __init__(self, lu, wine):
+        self.lu = lu
+        self.wine = wine
+
+    def click(self, button):
+        self.lu.click(button)
+
+    def prompt(self, prompt):
+        return self.lu.dialog(CAPTIONS[prompt])
+
+    def type(self, text):
+        self.lu.type(text)
+
+    def key(self, key):
+        self.lu.keys(key)
+
+    def set_clipboard(self, text):
+        self.wine.set_clipboard(text)
+
+    def closed(self, x_window, prompt):
+        self.lu.wait_closed(x_window, CAPTIONS[prompt])
+
+    def is_open(self, x_window, prompt):
+        return x_window in self.lu.desktop.windows(CAPTIONS[prompt])
+
+    def prompt_shown(self, prompt):
+        return bool(self.lu.desktop.windows(CAPTIONS[prompt]))
+
+    def prompt_text(self, prompt):
+        box = wait_for(lambda: self.wine.window(CAPTIONS[prompt]), f"the texts of '{prompt}'")
+        return self.lu.control("Static", box)["text"]
+
+    def box(self, prompt, expected):
+        """The open prompt's box: its text and selection, once the text is the expected one or
+        in a while."""
+        def edit():
+            box = self.wine.window(CAPTIONS[prompt])
+            return box and self.lu.control("Edit", box)
+        try:
+            wait_for(lambda: (edit() or {}).get("text") == expected, f"'{expected}' in the box")
+        except AssertionError:
+            pass  # the replay compares what the box holds
+        shown = edit()
+        return shown["text"], shown["selection"]
+
+    def error_box(self):
+        caption, texts, buttons = self.lu.error_box()
+        check_equal((caption, len(texts), buttons), (TITLE, 1, ["OK"]),
+                    "the error box's caption, one text and its button")
+        return texts[0]
+
+    def report(self):
+        return "\n".join(self.lu.report())
+
+    def console(self, options, text):
+        report, error = self.wine.console_run(options, text)
+        return "\n".join(report), error
+
+
 def worked_answers(answers):
     """The captions of a run's prompts for answers given in the console's order."""
     n = int(answers[0])
@@ -322,37 +366,6 @@ def start_of_session(lu, wine):
                 "error box of a prompt closed with Alt+F4")
     wait_for(lambda: lu.refresh()["focus"] == executar["hwnd"],
              "the focus back on Executar after the run")
-
-
-def worked_system(lu, wine):
-    lu.click("Limpar")
-    lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
-    expected = wine.console_report(WORKED_ANSWERS)
-    check_equal(lu.report(), expected, "report equal to lu-console's")
-    check_equal("x[3] = 2 " in expected, True, "lu-console's roots")
-
-
-def further_right_hand_sides(lu, wine):
-    answers = WORKED_ANSWERS + ["SIM", "1", "2", "3", "nao"]
-    lu.click("Limpar")
-    lu.run(worked_answers(WORKED_ANSWERS) +
-           [(ANOTHER, "SIM"), (ELEMENT, "1"), (ELEMENT, "2"), (ELEMENT, "3"), (ANOTHER, "nao")])
-    lines = lu.report()
-    check_equal(lines, wine.console_report(answers), "report equal to lu-console's")
-    check_equal(lines.count("Raizes Calculadas"), 2, "roots listed for both vectors")
-
-
-def error_then_second_run(lu, wine):
-    lu.click("Limpar")
-    lu.run([(ORDER, "abc")])
-    check_equal(lu.error_box(), (TITLE, ["''abc'' is not a valid integer value."], ["OK"]),
-                "error box")
-    check_equal(lu.report(), ["Resolucao de sistemas lineares por Fatoracao LU", ORDER, ""],
-                "report kept after the error")
-    lu.run([(ORDER, "1"), (COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")])
-    lines = lu.report()
-    check_equal(lines[-3:], ["x[1] = 2 ", " ", ""], "the second run's roots")
-    check_equal(lines.count(ORDER), 2, "order lines of both runs kept")
 
 
 def check_input_box_layout(lu, box):
@@ -404,17 +417,6 @@ def cancelled_prompt(lu, wine):
                 "report kept after the error")
 
 
-def order_asked_again(lu, wine):
-    lu.click("Limpar")
-    lu.run([(ORDER, "0"), (ORDER, "51"), (ORDER, "2")] + [(COEFFICIENT, v) for v in "1001"] +
-           [(ELEMENT, "3"), (ELEMENT, "4"), (ANOTHER, "")])
-    lines = lu.report()
-    check_equal(lines[:5], ["Resolucao de sistemas lineares por Fatoracao LU", ORDER, ORDER, ORDER,
-                            " Forneca a matriz a ser fatorada (linha a linha)"], "order lines")
-    check_equal([line for line in lines if line.startswith("x[")], ["x[1] = 3 ", "x[2] = 4 "],
-                "roots after exactly four coefficient prompts")
-
-
 def typed_text_then_run(lu, wine):
     lu.click("Limpar")
     lu.click("Edit")
@@ -464,100 +466,9 @@ def ansi_code_page(lu, wine):
                 "the message shows the text as typed")
 
 
-def spreadsheet_rows(rows):
-    """Cells as a spreadsheet copies them: tabs between cells, CR LF after each row."""
-    return "".join("\t".join(row) + "\r\n" for row in rows)
-
-
-def order_50_block(seed):
-    """An order-50 system with b and no further b, in rows of a spreadsheet."""
-    rng = random.Random(seed)
-
-    def real():
-        return f"{rng.uniform(-1, 1) * 10 ** rng.randint(-2, 3):.{rng.randint(0, 17)}g}"
-
-    rows = [["50"]] + [[real() for _ in range(50)] for _ in range(51)]
-    return spreadsheet_rows(rows + [["nao"]])
-
-
 def check_no_prompt_open(lu):
     open_prompts = [c for c in (ORDER, COEFFICIENT, ELEMENT, ANOTHER) if lu.desktop.windows(c)]
     check_equal(open_prompts, [], "no prompt left open")
-
-
-def pasted_whole_run(lu, wine):
-    """The worked system and a further b pasted at once into the order prompt."""
-    a = WORKED_ANSWERS
-    block = spreadsheet_rows([a[:1], a[1:4], a[4:7], a[7:10], a[10:13], ["sim"], ["2", "-2", "3"],
-                              ["nao"]])
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.paste_block(ORDER, block)
-    report, error = wine.console_cells_report(block)
-    check_equal((error, report.count("Raizes Calculadas")), (None, 2), "the console's run")
-    lu.wait_for_report(report, "report of the pasted block equal to lu-console --cells's")
-    check_no_prompt_open(lu)
-
-
-def pasted_order_50(lu, wine):
-    block = order_50_block(50)
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.paste_block(ORDER, block)
-    report, error = wine.console_cells_report(block)
-    check_equal((error, "x[50] = " in "".join(report)), (None, True), "the console's run")
-    lu.wait_for_report(report, "report of the pasted order-50 system")
-    check_no_prompt_open(lu)
-
-
-def pasted_bad_cell(lu, wine):
-    """A bad cell ends the run as the same text typed would; the cells after it are dropped."""
-    block = "2\r\n1\tx\r\n3\t4\r\n5\t6\r\nnao\r\n"
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.paste_block(ORDER, block)
-    report, error = wine.console_cells_report(block)
-    typed_report, typed_error = wine.console_run([], "2\n1\nx\n")
-    check_equal((error, typed_error), ("'x' is not a valid floating point value.",) * 2,
-                "lu-console's message for the bad cell, pasted and typed")
-    check_equal(lu.error_box(), (TITLE, [error], ["OK"]), "error box of the bad cell")
-    check_equal((lu.report(), report), (typed_report, typed_report),
-                "report kept as far as the bad cell, as when typed")
-    lu.run([(ORDER, "1"), (COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")])
-    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the next run asks and solves")
-
-
-def pasted_block_runs_out(lu, wine):
-    """A block (pasted with Shift+Insert) that answers two prompts; the next prompt shows and
-    typing goes on."""
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.paste_block(ORDER, "2\r\n1\t0\r\n", key="shift+Insert")
-    x_window = lu.dialog(COEFFICIENT)
-    box = wait_for(lambda: wine.window(COEFFICIENT), "the prompt after the block")
-    check_equal(lu.control("Static", box)["text"], "a[2,1]", "the prompt after the block's cells")
-    lu.type("0")
-    lu.keys("Return")
-    lu.wait_closed(x_window, COEFFICIENT)
-    for caption, text in ((COEFFICIENT, "2"), (ELEMENT, "3"), (ELEMENT, "4"), (ANOTHER, "nao")):
-        lu.answer(caption, text)
-    check_equal(lu.report(), wine.console_report(["2", "1", "0", "0", "2", "3", "4", "nao"]),
-                "report equal to lu-console's for the same answers")
-
-
-def paste_without_line_breaks_is_text(lu, wine):
-    """A paste with spaces but no line break or tab goes into the box, which stays open."""
-    lu.click("Limpar")
-    lu.run([(ORDER, "1")])
-    wine.set_clipboard("1 ")
-    x_window = lu.dialog(COEFFICIENT)
-    lu.keys("ctrl+v")
-    lu.type("5")
-    check_equal(lu.edit_text(COEFFICIENT, "1 5"), "1 5", "the pasted text joined by the typed one")
-    lu.keys("Return")
-    lu.wait_closed(x_window, COEFFICIENT)
-    check_equal(lu.error_box(), (TITLE, ["'1 5' is not a valid floating point value."], ["OK"]),
-                "the box's text answered the prompt")
 
 
 def undo_keeps_program_lines(lu, wine):
@@ -679,18 +590,6 @@ def accessible_names(lu, wine):
     lu.answer(ANOTHER, "")
     check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run's roots")
 
-def comma_locale(wine, program):
-    lu = Lu(wine, program, locale="pt_BR.UTF-8")
-    lu.run([(ORDER, "1"), (COEFFICIENT, "1.5")])
-    check_equal(lu.error_box(), (TITLE, ["'1.5' is not a valid floating point value."], ["OK"]),
-                "a full stop is rejected")
-    lu.click("Limpar")
-    lu.run([(ORDER, "1"), (COEFFICIENT, "1,5"), (ELEMENT, "0,75"), (ANOTHER, "")])
-    lines = lu.report()
-    check_equal("1,5x[1]" in lines and "x[1] = 0,5 " in lines, True, f"comma listing in {lines}")
-    check_equal(lu.close(), 0, "exit status")
-
-
 def separator_outside_the_code_page(wine, program):
     """The regional decimal separator (sDecimal) one inside the ANSI code page, then one outside
     it (U+066B in code page 1252), which gives way to the full stop: the report writes reals with
@@ -716,40 +615,8 @@ RECALL_HINT = ("Seta para cima: a resposta dada aqui na última execução (seta
                "parou.")
 
 
-def prompt_shown(lu, caption, prompt):
-    """Waits for the prompt dialog with this caption and prompt text; its X window."""
-    x_window = lu.dialog(caption)
-    box = wait_for(lambda: lu.wine.window(caption), f"the texts of '{caption}'")
-    check_equal(lu.control("Static", box)["text"], prompt, f"the prompt of '{caption}'")
-    return x_window
-
-
-def typed_from(lu, wine, first):
-    """The worked system's answers typed from the one at this index on, its prompt shown empty;
-    Cancel at "Outro vetor B": the report is lu-console's."""
-    caption, _ = worked_answers(WORKED_ANSWERS)[first]
-    prompt = f"a[{(first - 1) // 3 + 1},{(first - 1) % 3 + 1}]"
-    x_window = prompt_shown(lu, caption, prompt)
-    check_equal(lu.edit_text(caption, ""), "", f"{prompt} shows empty")
-    lu.type(WORKED_ANSWERS[first])
-    lu.keys("Return")
-    lu.wait_closed(x_window, caption)
-    for caption, text in worked_answers(WORKED_ANSWERS)[first + 1:]:
-        lu.answer(caption, text)
-    lu.cancel(ANOTHER)
-    check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "lu-console's report")
-
-
-def recall_after_a_bad_answer(lu, wine):
-    """A typed run ends with a bad a[2,3]. After Limpar (the answers are kept, the report starts
-    afresh), Executar and F2 answer every prompt before a[2,3] as the last run did; a[2,3] shows,
-    empty, and the right value and the rest typed give lu-console's report of the corrected
-    answers. The prompt tells the keys in its tooltip."""
-    bad = WORKED_ANSWERS[:6] + ["x"]
-    lu.click("Limpar")
-    lu.run(worked_answers(bad + WORKED_ANSWERS[7:])[:7])
-    check_equal(lu.error_box()[1], ["'x' is not a valid floating point value."], "the bad a[2,3]")
-    lu.click("Limpar")
+def recall_keys_in_the_tooltip(lu, wine):
+    """The prompt tells the recall keys in its tooltip, where the mouse rests on its box."""
     lu.click("Executar")
     x_window = lu.dialog(ORDER)
     box = wait_for(lambda: wine.window(ORDER), "the order prompt's texts")
@@ -760,68 +627,9 @@ def recall_after_a_bad_answer(lu, wine):
     tip = wait_for(lambda: next((w for w in wine.windows() if w["class"] == "tooltips_class32"),
                                 None), "the prompt's tooltip")
     check_equal(tip["text"], RECALL_HINT, "the tooltip tells the recall keys")
-    lu.keys("F2")
+    lu.keys("Escape")
     lu.wait_closed(x_window, ORDER)
-    typed_from(lu, wine, 6)
-
-
-def up_and_enter_then_recall(lu, wine):
-    """Up and Enter through a finished run to a[2,2], a new a[2,2] typed, then F2: the rest as in
-    the last run, up to "Outro vetor B", where that run ended, which shows empty. Down puts back
-    what the box held before Up."""
-    answers = WORKED_ANSWERS + ["nao"]
-    lu.click("Limpar")
-    lu.run(worked_answers(WORKED_ANSWERS) + [(ANOTHER, "nao")])
-    lu.click("Limpar")
-    lu.click("Executar")
-    prompts = [(ORDER, "")] + [(COEFFICIENT, f"a[{i // 3 + 1},{i % 3 + 1}]") for i in range(4)]
-    for (caption, prompt), answer in zip(prompts, answers):
-        x_window = prompt_shown(lu, caption, prompt)
-        if caption == ORDER:
-            lu.type("7")
-            lu.keys("Up")
-            check_equal(lu.edit_text(caption, answer), answer, "Up: the last run's answer")
-            lu.keys("Down")
-            check_equal(lu.edit_text(caption, "7"), "7", "Down: what the box held")
-        lu.keys("Up")
-        check_equal(lu.edit_text(caption, answer), answer, f"Up at {prompt or caption}")
-        lu.keys("Return")
-        lu.wait_closed(x_window, caption)
-    changed = answers[:5] + ["-5"] + answers[6:]
-    x_window = prompt_shown(lu, COEFFICIENT, "a[2,2]")
-    lu.type("-5")
-    lu.keys("Return")
-    lu.wait_closed(x_window, COEFFICIENT)
-    x_window = prompt_shown(lu, COEFFICIENT, "a[2,3]")
-    lu.keys("F2")
-    lu.wait_closed(x_window, COEFFICIENT)
-    x_window = lu.dialog(ANOTHER)
-    check_equal(lu.edit_text(ANOTHER, ""), "", "the prompt where the last run ended, empty")
-    lu.type("nao")
-    lu.keys("Return")
-    lu.wait_closed(x_window, ANOTHER)
-    check_equal(lu.report(), wine.console_report(changed), "lu-console's report, a[2,2] = -5")
-
-
-def recall_after_a_cancel_at_the_order(lu, wine):
-    """After a run cancelled at its first prompt, F2 has nothing to answer: the prompt stays as
-    it is, and the run goes on as typed."""
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.cancel(ORDER)
     lu.error_box()
-    lu.click("Executar")
-    x_window = lu.dialog(ORDER)
-    lu.type("1")
-    lu.keys("F2")
-    time.sleep(1)
-    check_equal((x_window in lu.desktop.windows(ORDER), lu.edit_text(ORDER, "1")), (True, "1"),
-                "the order prompt open as it was")
-    lu.keys("Return")
-    lu.wait_closed(x_window, ORDER)
-    for caption, text in ((COEFFICIENT, "5"), (ELEMENT, "10"), (ANOTHER, "")):
-        lu.answer(caption, text)
-    check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run's roots")
 
 
 def copied_answers_pasted_back(lu, wine):
@@ -843,26 +651,6 @@ def copied_answers_pasted_back(lu, wine):
     lu.wait_closed(x_window, ORDER)
     lu.wait_for_report(report, "the same report from the pasted answers")
     check_no_prompt_open(lu)
-
-
-def one_line_of_cells_is_a_block(lu, wine):
-    """A one-line paste of cells separated by spaces answers that many prompts."""
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.paste_block(ORDER, "3 2 1 1")
-    typed_from(lu, wine, 4)
-
-
-def pasted_empty_cell(lu, wine):
-    """A spreadsheet's empty cell (between a tab and the line's end) is an empty answer, which
-    ends the run at a[1,2] as the empty text typed does."""
-    block = "2\r\n2\t\r\n1\t1\r\n4\t3\r\n"
-    lu.click("Limpar")
-    lu.click("Executar")
-    lu.paste_block(ORDER, block)
-    typed_report, typed_error = wine.console_run([], "2\n2\n\n")
-    check_equal(lu.error_box()[1], [typed_error], "the error of the empty a[1,2]")
-    check_equal(lu.report(), typed_report, "the report as far as a[1,2], as when typed")
 
 
 SAVE_CAPTION = "Salvar relatório"
@@ -960,17 +748,35 @@ def screen_at_192_dpi(wine, program):
         wine.set_screen_dpi(None)
 
 
+def scenario_case(name):
+    """A case that replays the scenario in the running Lu.exe."""
+    def case(lu, wine):
+        scenarios.replay(Hands(lu, wine), name)
+    case.__name__ = name
+    return case
+
+
+def scenario_session(name):
+    """A session that replays the scenario, whose reals are written with the comma, in a Lu.exe
+    of a comma locale."""
+    def session(wine, program):
+        lu = Lu(wine, program, locale="pt_BR.UTF-8")
+        scenarios.replay(Hands(lu, wine), name)
+        check_equal(lu.close(), 0, "exit status")
+    session.__name__ = name
+    return session
+
+
 def main():
     wine_command, program, window_texts, console = sys.argv[1:5]
-    cases = [start_of_session, worked_system, further_right_hand_sides, error_then_second_run,
-             cancelled_prompt, order_asked_again, typed_text_then_run, limpar, long_answer,
-             ansi_code_page, undo_keeps_program_lines, pasted_whole_run, pasted_order_50,
-             pasted_bad_cell, pasted_block_runs_out, paste_without_line_breaks_is_text,
-             escape_in_report, focus_back_in_report, surrogate_pair_at_the_cut,
-             close_requests_during_a_run, accessible_names, report_menu_and_save,
-             recall_after_a_bad_answer, up_and_enter_then_recall,
-             recall_after_a_cancel_at_the_order, copied_answers_pasted_back,
-             one_line_of_cells_is_a_block, pasted_empty_cell]
+    comma = [name for name in scenarios.names() if scenarios.load(name).get("separator") == ","]
+    cases = [start_of_session, cancelled_prompt, typed_text_then_run, limpar, long_answer,
+             ansi_code_page, undo_keeps_program_lines, escape_in_report, focus_back_in_report,
+             surrogate_pair_at_the_cut, close_requests_during_a_run, accessible_names,
+             report_menu_and_save, recall_keys_in_the_tooltip, copied_answers_pasted_back]
+    cases += [scenario_case(name) for name in scenarios.names() if name not in comma]
+    sessions = [scenario_session(name) for name in comma]
+    sessions += [separator_outside_the_code_page, screen_at_192_dpi]
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)
@@ -991,7 +797,7 @@ def main():
         print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
         failures += status != 0
         # Each its own start.
-        for session in (comma_locale, separator_outside_the_code_page, screen_at_192_dpi):
+        for session in sessions:
             try:
                 start = time.monotonic()
                 session(wine, program)
