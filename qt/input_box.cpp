@@ -12,15 +12,13 @@
 #include "qt/enter_keys.h"
 #include "qt/layout_rect.h"
 #include "qt/program_font.h"
+#include "qt/utf8_text.h"
 #include "shell/answers.h"
 #include "shell/recall_keys.h"
+#include "shell/window_design.h"
 #include "shell/window_layout.h"
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
@@ -43,8 +41,8 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
                          Qt::WindowCloseButtonHint),
       Prompt(new QLabel(prompt, this)),
       Edit(new AnswerEdit(defaultText, this)),
-      OkButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Cancel"), this)) {
+      OkButton(new QPushButton(ToQString(shell::design::kOkCaption), this)),
+      CancelButton(new QPushButton(ToQString(shell::design::kCancelCaption), this)) {
     setWindowTitle(caption);
     setFont(ProgramFont());
     setWindowModality(Qt::ApplicationModal);

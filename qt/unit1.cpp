@@ -13,7 +13,9 @@
 #include "qt/layout_rect.h"
 #include "qt/program_font.h"
 #include "qt/report_actions.h"
+#include "qt/utf8_text.h"
 #include "shell/appended_text.h"
+#include "shell/window_design.h"
 #include "shell/window_layout.h"
 
 namespace {
@@ -48,8 +50,8 @@ numtext::NumberFormat NumberFormatFromLocale() {
 
 TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError)
     : Memo1(new QPlainTextEdit(this)),
-      Button1(new QPushButton(QStringLiteral("Limpar"), this)),
-      Button2(new QPushButton(QStringLiteral("Executar"), this)),
+      Button1(new QPushButton(ToQString(shell::design::kButton1Caption), this)),
+      Button2(new QPushButton(ToQString(shell::design::kButton2Caption), this)),
       Actions(new ReportActions(*this, *Memo1, [this] { return session_.LastAnswers(); })),
       run_(std::move(run)),
       prompt_(std::move(prompt)),
@@ -57,8 +59,8 @@ TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showE
       format_(NumberFormatFromLocale()) {
     static const bool accessibleAsAFrame = (QAccessible::installFactory(MainWindowAsAFrame), true);
     (void)accessibleAsAFrame;
-    setWindowTitle(QStringLiteral("Resolucao de sistemas lineares por Fatoracao LU"));
-    Memo1->setAccessibleName(QStringLiteral("Relatorio"));
+    setWindowTitle(ToQString(shell::design::kFormCaption));
+    Memo1->setAccessibleName(ToQString(shell::design::kMemo1Name));
     setFont(ProgramFont());
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -4,15 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "shell/window_design.h"
+
 namespace shell::layout {
 namespace {
-
-constexpr int kDesignDpi = 96;
-constexpr int kDesignedLineHeight = 13;
-constexpr Size kDesignedClient{806, 597};
-constexpr Rect kDesignedMemo1{0, 0, 577, 593};
-constexpr Rect kDesignedButton1{600, 8, 193, 65};
-constexpr Rect kDesignedButton2{600, 104, 193, 81};
 
 // The prompt dialog's gaps given in pixels.
 constexpr int kPromptToEditPixels = 5;
@@ -21,7 +16,7 @@ constexpr int kEditToButtonsPixels = 15;
 constexpr int kBottomMarginPixels = 13;
 
 int ScaledForLineHeight(int designed, int lineHeight) {
-    return MulDivRounded(designed, lineHeight, kDesignedLineHeight);
+    return MulDivRounded(designed, lineHeight, design::kLineHeight);
 }
 
 Rect ScaledForLineHeight(const Rect& designed, int lineHeight) {
@@ -42,15 +37,16 @@ int MulDivRounded(int value, int numerator, int denominator) {
 }
 
 int FontHeightForDpi(int designedHeight, int dpi) {
-    return MulDivRounded(designedHeight, dpi, kDesignDpi);
+    return MulDivRounded(designedHeight, dpi, design::kDpi);
 }
 
 MainWindowLayout MainWindowLayoutFor(int lineHeight) {
-    return {{ScaledForLineHeight(kDesignedClient.width, lineHeight),
-             ScaledForLineHeight(kDesignedClient.height, lineHeight)},
-            ScaledForLineHeight(kDesignedMemo1, lineHeight),
-            ScaledForLineHeight(kDesignedButton1, lineHeight),
-            ScaledForLineHeight(kDesignedButton2, lineHeight)};
+    const MainWindowLayout& designed = design::kMainWindow;
+    return {{ScaledForLineHeight(designed.client.width, lineHeight),
+             ScaledForLineHeight(designed.client.height, lineHeight)},
+            ScaledForLineHeight(designed.memo1, lineHeight),
+            ScaledForLineHeight(designed.button1, lineHeight),
+            ScaledForLineHeight(designed.button2, lineHeight)};
 }
 
 Rect ReportPlaceInClient(const Rect& designed, Size client) {

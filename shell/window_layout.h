@@ -26,7 +26,7 @@ int MulDivRounded(int value, int numerator, int denominator);
 // inch, from its height as designed at 96.
 int FontHeightForDpi(int designedHeight, int dpi);
 
-// The main window as designed for a font of line height 13, scaled by lineHeight / 13.
+// The main window as designed (shell/window_design.h), scaled by lineHeight / 13.
 struct MainWindowLayout {
     Size client;
     Rect memo1;

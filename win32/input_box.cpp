@@ -8,6 +8,7 @@
 
 #include "shell/answers.h"
 #include "shell/recall_keys.h"
+#include "shell/window_design.h"
 #include "shell/window_layout.h"
 #include "win32/answer_edit.h"
 #include "win32/tooltip.h"
@@ -85,8 +86,10 @@ DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view pro
     dialog.Item(kStaticClass, kEditNameId, SS_LEFT, 0, prompt.empty() ? caption : prompt);
     dialog.Item(kEditClass, kEditId, ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, WS_EX_CLIENTEDGE,
                 L"");
-    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, L"OK");
-    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, L"Cancel");
+    dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
+                ToWide(shell::design::kOkCaption));
+    dialog.Item(kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
+                ToWide(shell::design::kCancelCaption));
     return dialog;
 }
 

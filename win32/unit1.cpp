@@ -1,5 +1,6 @@
 #include "win32/unit1.h"
 
+#include "shell/window_design.h"
 #include "shell/window_layout.h"
 #include "win32/appended_lines.h"
 #include "win32/clipboard_text.h"
@@ -15,11 +16,8 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"TForm1";
-constexpr wchar_t kCaption[] = L"Resolucao de sistemas lineares por Fatoracao LU";
-constexpr int kDesignedFontHeight = -11;  // Tahoma 8 point at 96 dpi
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;  // Tab and Enter through the dialog manager
-constexpr wchar_t kMemo1Name[] = L"Relatorio";   // its accessible name
 constexpr int kMemo1Id = 100;
 constexpr int kButton1Id = 101;
 constexpr int kButton2Id = 102;
@@ -85,8 +83,10 @@ TForm1::~TForm1() {
 bool TForm1::Create(HINSTANCE instance, int showCommand) {
     if (!RegisterWindowClass(instance, WindowProc)) return false;
     // The size is set in OnCreate, once the font for the window's dpi is known.
-    handle_ = CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    const std::wstring caption = ToWide(shell::design::kFormCaption);
+    handle_ =
+        CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
     if (handle_ == nullptr) return false;
     ShowWindow(handle_, showCommand);
     UpdateWindow(handle_);
@@ -150,13 +150,15 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TForm1::OnCreate() {
-    if (CreateHiddenLabel(handle_, kMemo1Name) == nullptr) return false;
+    if (CreateHiddenLabel(handle_, ToWide(shell::design::kMemo1Name).c_str()) == nullptr) {
+        return false;
+    }
     Memo1 = CreateControl(handle_, L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
                           WS_EX_CLIENTEDGE, kMemo1Id);
-    Button1 =
-        CreateControl(handle_, L"BUTTON", L"Limpar", BS_PUSHBUTTON | BS_NOTIFY, 0, kButton1Id);
-    Button2 =
-        CreateControl(handle_, L"BUTTON", L"Executar", BS_PUSHBUTTON | BS_NOTIFY, 0, kButton2Id);
+    Button1 = CreateControl(handle_, L"BUTTON", ToWide(shell::design::kButton1Caption).c_str(),
+                            BS_PUSHBUTTON | BS_NOTIFY, 0, kButton1Id);
+    Button2 = CreateControl(handle_, L"BUTTON", ToWide(shell::design::kButton2Caption).c_str(),
+                            BS_PUSHBUTTON | BS_NOTIFY, 0, kButton2Id);
     if (Memo1 == nullptr || Button1 == nullptr || Button2 == nullptr) return false;
     MakeReportEdit(Memo1);
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);  // the largest the control allows
@@ -169,10 +171,11 @@ bool TForm1::OnCreate() {
 
 void TForm1::CreateFontForDpi(UINT dpi) {
     const HFONT previousFont = font_;
-    font_ =
-        CreateFontW(shell::layout::FontHeightForDpi(kDesignedFontHeight, static_cast<int>(dpi)), 0,
-                    0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    const std::wstring face = ToWide(shell::design::kFontFace);
+    font_ = CreateFontW(
+        shell::layout::FontHeightForDpi(shell::design::kFontHeight, static_cast<int>(dpi)), 0, 0, 0,
+        FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     HDC dc = GetDC(handle_);
     const HGDIOBJ previous = SelectObject(dc, font_);
     TEXTMETRICW metrics{};
