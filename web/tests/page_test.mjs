@@ -8,8 +8,9 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { consoleCellsRun, consoleRun, generatedAnswers, spreadsheetBlock } from './generated_runs.mjs';
+import { consoleCellsRun, consoleRun, generatedAnswers } from './generated_runs.mjs';
 import { LuPage, launchChromium, serveFolder } from './page_driver.mjs';
+import { loadScenario, replayScenario, scenarioNames } from './scenarios.mjs';
 
 const site = process.env.LU_SITE;
 const luConsole = process.env.LU_CONSOLE;
@@ -92,22 +93,20 @@ describe('the window', () => {
 });
 
 describe('runs', () => {
-  test('the worked 3 x 3 with further right-hand sides equals lu-console', async () => {
+  test('the prompts take the focus; after a run, typed or pasted, it is back on Executar and the view follows the last line', async () => {
     const lu = await freshPage();
     await lu.clickExecutar();
     assert.deepEqual(await lu.prompt(), { caption: kOrderLine, prompt: '', focused: 'InputBoxEdit' });
     await lu.answer('3');
     assert.deepEqual(await lu.prompt(), { caption: 'a[i,j]', prompt: 'a[1,1]', focused: 'InputBoxEdit' });
-    await lu.answerAll(kWorked.slice(1));
-    const further = ['SIM', '2', '4', '-2', 's', '1', '0.5', '1.5', 'NAO'];
-    await lu.answerAll(further);
+    await lu.answerAll([...kWorked.slice(1), 'SIM', '2', '4', '-2', 'NAO']);
     await lu.waitForRunEnd();
-    const report = await lu.report();
-    assert.equal(report, consoleRun(luConsole, [...kWorked, ...further]).report);
-    assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 1 \n \nx\[3\] = 2 \n \n/);
-    assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 0 \n \nx\[3\] = 0 \n \n/);
     assert.equal(await lu.focusedId(), 'Button2');  // the focus is back on the clicked button
     assert.ok(await lu.viewAtEnd(), 'the view follows the last line');
+    await lu.clickExecutar();
+    await lu.pasteToClose('1 5 10 nao');
+    await lu.waitForRunEnd();
+    assert.equal(await lu.focusedId(), 'Button2');
     await lu.page.close();
   });
 
@@ -132,13 +131,11 @@ describe('runs', () => {
     await lu.page.close();
   });
 
-  test('cancelled prompts end the run with the message for the empty text', async () => {
+  test('the Cancel button cancels the prompt: the message for the empty text; Esc closes the error box', async () => {
     const lu = await freshPage();
     await lu.clickExecutar();
-    await lu.prompt();
-    await lu.page.keyboard.type('7');
-    await lu.pressToClose('Escape');  // Esc returns the default, whatever was typed
-    assert.equal((await lu.errorBox()).text, "'''' is not a valid integer value.");
+    await lu.pressToClose('Escape');
+    await lu.errorBox();
     await lu.pressToClose('Escape');
     await lu.waitForRunEnd();
     await lu.clickExecutar();
@@ -148,27 +145,6 @@ describe('runs', () => {
     assert.equal((await lu.errorBox()).text, "'' is not a valid floating point value.");
     await lu.page.click('#ErrorBoxOK');
     await lu.waitForRunEnd();
-    await lu.page.close();
-  });
-
-  test('the order 0, 51, 2 asks again, then for four coefficients', async () => {
-    const lu = await freshPage();
-    await lu.clickExecutar();
-    await lu.answerAll(['0', '51', '2']);
-    const captions = [];
-    for (let k = 0; k < 4; ++k) {
-      captions.push((await lu.prompt()).prompt);
-      await lu.answer(String(k + 1));
-    }
-    assert.deepEqual(captions, ['a[1,1]', 'a[1,2]', 'a[2,1]', 'a[2,2]']);
-    assert.equal((await lu.prompt()).caption, 'b[i]');
-    const report = await lu.report();
-    assert.ok(report.startsWith(`${kHeading}\n${kOrderLine}\n${kOrderLine}\n${kOrderLine}\n` +
-                                ' Forneca a matriz a ser fatorada (linha a linha)\n \n \n' +
-                                'Resolucao de sistemas lineares pela Fatoracao LU\n'), report);
-    assert.equal(report.split(kOrderLine).length - 1, 3);
-    await lu.pressToClose('Escape');
-    await lu.pressToClose('Enter');
     await lu.page.close();
   });
 
@@ -672,76 +648,6 @@ describe('offline', () => {
 });
 
 describe('a block of answers pasted into a prompt', () => {
-  test('the worked 3 x 3 with a further b, pasted whole into the order prompt', async () => {
-    const lu = await freshPage();
-    const block = spreadsheetBlock([...kWorked, 'sim', '2', '4', '-2', 'nao']);
-    await lu.clickExecutar();
-    const before = await lu.closings();
-    await lu.pasteToClose(block);
-    await lu.waitForRunEnd();
-    assert.equal(await lu.closings(), before + 1, 'no prompt showed after the paste');
-    const report = await lu.report();
-    assert.equal(report, consoleCellsRun(luConsole, block).report);
-    assert.equal(report, consoleRun(luConsole, [...kWorked, 'sim', '2', '4', '-2', 'nao']).report);
-    assert.match(report, /\nx\[1\] = 1 \n \nx\[2\] = 0 \n \nx\[3\] = 0 \n \n$/);
-    assert.equal(await lu.focusedId(), 'Button2');
-    await lu.page.close();
-  });
-
-  test('an order-50 system pasted whole, rows between tabs', async () => {
-    const lu = await freshPage();
-    const answers = generatedAnswers(50, 22);
-    const block = spreadsheetBlock(answers);
-    await lu.clickExecutar();
-    await lu.pasteToClose(block);
-    await lu.waitForRunEnd();
-    const expected = consoleCellsRun(luConsole, block);
-    assert.equal(expected.error, null);
-    assert.equal(await lu.report(), expected.report);
-    assert.equal(expected.report, consoleRun(luConsole, answers).report);
-    await lu.page.close();
-  });
-
-  // Each block's cells up to the one that ends the run, as typed. A spreadsheet's empty cell, a[1,2]
-  // here, is an empty answer: the later cells do not move up a prompt.
-  for (const [name, block, typed, error] of [
-    ['a bad cell', '2\n1 x 3 4\n5 6\n', ['2', '1', 'x'], "'x' is not a valid floating point value."],
-    ['an empty cell between tabs', '2\n2\t\n1\t1\n4\t3\n', ['2', '2', ''],
-     "'' is not a valid floating point value."],
-  ]) test(`${name} ends the run as typed, the report kept; the next run asks from the start`, async () => {
-    const lu = await freshPage();
-    await lu.clickExecutar();
-    const before = await lu.closings();
-    await lu.pasteToClose(block);
-    const expected = consoleCellsRun(luConsole, block);
-    assert.equal((await lu.errorBox()).text, error);
-    assert.equal(await lu.closings(), before + 1, 'no prompt showed after the paste');
-    assert.deepEqual(expected, { report: consoleRun(luConsole, typed).report, error });
-    await lu.pressToClose('Enter');
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), expected.report);
-    await lu.clickExecutar();
-    assert.equal((await lu.prompt()).caption, kOrderLine);  // the cells after the last one read are gone
-    await lu.answerAll(['1', '5', '10', '']);
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), expected.report + consoleRun(luConsole, ['1', '5', '10']).report);
-    await lu.page.close();
-  });
-
-  test('when the cells run out the prompts show again; a block in a later prompt, by Shift+Insert', async () => {
-    const lu = await freshPage();
-    await lu.clickExecutar();
-    await lu.pasteToClose('2\t1\t2\r\n', ['Shift', 'Insert']);
-    assert.deepEqual(await lu.prompt(), { caption: 'a[i,j]', prompt: 'a[2,1]', focused: 'InputBoxEdit' });
-    await lu.answer('3');
-    await lu.pasteToClose('4\n5\t6');
-    assert.equal((await lu.prompt()).caption, 'Outro vetor B');
-    await lu.answer('nao');
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), consoleRun(luConsole, ['2', '1', '2', '3', '4', '5', '6', 'nao']).report);
-    await lu.page.close();
-  });
-
   // As many cells as the native windows take: 1,100,000 cells of nine bytes, 10 MB in one paste.
   test('10 MB of 1,100,000 cells pasted at once: the run as lu-console --cells reads them', async (t) => {
     const lu = await freshPage();
@@ -809,76 +715,8 @@ describe('a block of answers pasted into a prompt', () => {
 // Recall of the last run's answers, with the keys: Up arrow and Down arrow in a prompt, F2 for
 // the rest up to the prompt at which the last run ended; "Copiar respostas".
 describe('recall of the last run', () => {
-  const kWorkedRun = [...kWorked, 'nao'];
-  const editValue = (lu) => lu.page.$eval('#InputBoxEdit', (e) => [e.value, e.selectionStart, e.selectionEnd]);
-
-  test('a slip at a[2,3], then Executar, F2, the right value and the rest typed', async () => {
+  test('the keys told in the prompt, in its tooltip and its description', async () => {
     const lu = await freshPage();
-    const slipped = [...kWorked.slice(0, 6), '0,5'];
-    await lu.clickExecutar();
-    await lu.answerAll(slipped);
-    assert.equal((await lu.errorBox()).text, consoleRun(luConsole, slipped).error);
-    await lu.pressToClose('Enter');
-    await lu.waitForRunEnd();
-    await lu.clickExecutar();
-    await lu.prompt();
-    await lu.press('F2');
-    assert.equal((await lu.prompt()).prompt, 'a[2,3]');
-    assert.deepEqual(await editValue(lu), ['', 0, 0], 'the prompt where the last run ended shows empty');
-    await lu.answerAll(kWorkedRun.slice(6));
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), consoleRun(luConsole, slipped).report + consoleRun(luConsole, kWorkedRun).report);
-    await lu.page.close();
-  });
-
-  test('Up and Enter through a finished run with a[2,2] changed, then F2', async () => {
-    const lu = await freshPage();
-    await lu.runAnsweredInPage(kWorkedRun);
-    await lu.clickLimpar();
-    await lu.clickExecutar();
-    for (const answer of kWorked.slice(0, 5)) {
-      await lu.prompt();
-      await lu.press('ArrowUp');
-      assert.deepEqual(await editValue(lu), [answer, 0, answer.length], 'the last answer, selected');
-      await lu.pressToClose('Enter');
-    }
-    assert.equal((await lu.prompt()).prompt, 'a[2,2]');
-    await lu.keys(['ArrowUp', { text: 'x' }, 'ArrowDown']);
-    assert.deepEqual((await editValue(lu))[0], '', 'Down arrow puts back what the box held');
-    await lu.keys(['ArrowUp', { text: '-5' }]);
-    await lu.pressToClose('Enter');
-    await lu.press('F2');
-    assert.equal((await lu.prompt()).caption, 'Outro vetor B', 'the prompt at which the last run ended');
-    await lu.answer('nao');
-    await lu.waitForRunEnd();
-    const changed = [...kWorked.slice(0, 5), '-5', ...kWorkedRun.slice(6)];
-    assert.equal(await lu.report(), consoleRun(luConsole, changed).report);
-    await lu.page.close();
-  });
-
-  test('F2 after a cancel at the order prompt: nothing to recall, the prompt stays as it is', async () => {
-    const lu = await freshPage();
-    await lu.clickExecutar();
-    await lu.pressToClose('Escape');
-    await lu.errorBox();
-    await lu.pressToClose('Enter');
-    await lu.waitForRunEnd();
-    await lu.clickExecutar();
-    await lu.prompt();
-    await lu.keys([{ text: '1' }, 'F2']);
-    assert.deepEqual(await editValue(lu), ['1', 1, 1]);
-    assert.equal(await lu.closings(), 2, 'no prompt closed');
-    await lu.keys(['ArrowUp']);
-    assert.deepEqual(await editValue(lu), ['', 0, 0], 'the cancelled prompt got the empty text');
-    await lu.pressToClose('Escape');
-    await lu.pressToClose('Enter');
-    await lu.page.close();
-  });
-
-  test('recall after Limpar: the answers kept, the report afresh; the keys told in the prompt', async () => {
-    const lu = await freshPage();
-    await lu.runAnsweredInPage(kWorkedRun);
-    await lu.clickLimpar();
     await lu.clickExecutar();
     await lu.prompt();
     const edit = await lu.page.$eval('#InputBoxEdit', (e) => ({ title: e.title }));
@@ -887,10 +725,8 @@ describe('recall of the last run', () => {
     const box = nodes(tree).find((node) => node.role === 'textbox' && node.focused);
     assert.match(box.description, /F2/);
     assert.equal(edit.title, box.description);
-    await lu.press('F2');
-    await lu.answer('NAO');
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), consoleRun(luConsole, kWorkedRun).report);
+    await lu.pressToClose('Escape');
+    await lu.pressToClose('Enter');
     await lu.page.close();
   });
 
@@ -909,17 +745,6 @@ describe('recall of the last run', () => {
     await lu.pasteToClose(copied);
     await lu.waitForRunEnd();
     assert.equal(await lu.report(), report);
-    await lu.page.close();
-  });
-
-  test('a one-line paste of 3 2 1 1 is a block; then the rest typed', async () => {
-    const lu = await freshPage();
-    await lu.clickExecutar();
-    await lu.pasteToClose('3 2 1 1');
-    assert.equal((await lu.prompt()).prompt, 'a[2,1]');
-    await lu.answerAll(kWorkedRun.slice(4));
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), consoleRun(luConsole, kWorkedRun).report);
     await lu.page.close();
   });
 });
@@ -1082,8 +907,6 @@ describe('a comma language', () => {
       const run = await lu.runAnsweredInPage(answers);
       assert.deepEqual(run, consoleRun(luConsole, answers, ','));
       assert.match(run.report, /\nx\[1\] = 0,5 \n/);
-      const rejected = await lu.runAnsweredInPage(['1', '1.5']);
-      assert.equal(rejected.error, "'1.5' is not a valid floating point value.");
     } finally {
       await commaBrowser.close();
     }
@@ -1113,4 +936,22 @@ describe('a comma language', () => {
     await lu.changeLanguage(browser, 'en-US');
     await lu.page.close();
   });
+});
+
+// The scenarios every front-end replays; those whose reals are written with the comma in a browser
+// whose first language writes it.
+describe('the scenarios of tests/golden/scenarios', () => {
+  for (const name of scenarioNames()) {
+    test(name, async () => {
+      const comma = loadScenario(name).separator === ',';
+      const scenarioBrowser = comma ? await launchChromium('pt-BR') : browser;
+      try {
+        const lu = await LuPage.open(scenarioBrowser, server.url);
+        await replayScenario(lu, name, luConsole);
+        await lu.page.close();
+      } finally {
+        if (comma) await scenarioBrowser.close();
+      }
+    });
+  }
 });
