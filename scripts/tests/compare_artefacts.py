@@ -5,7 +5,8 @@ Every file must be in both and the same. Where two differ, the comparison goes d
 until it names what differs first in each member that differs: the members of an ar archive (a .deb), of a tar archive
 (compressed or not), of a zip; their names, order, owners, modes and times; and in an
 executable (ELF or PE, a PE installer's appended data included), the first section whose
-bytes differ. Exit status 0 when the folders are the same, 1 otherwise.
+bytes differ (the first that changed size, where one did), and in a text the first line that
+differs. Exit status 0 when the folders are the same, 1 otherwise.
 
     compare_artefacts.py DIR_A DIR_B
 """
@@ -144,13 +145,52 @@ def explain(a, b, where):
                          for (name, start_a, size_a), (_, start_b, size_b) in zip(parts_a, parts_b)
                          if a[start_a:start_a + size_a] != b[start_b:start_b + size_b]]
             if differing:
-                name, part_a, part_b = differing[0]
-                others = ", ".join(name for name, _, _ in differing[1:])
+                name, part_a, part_b = likely_cause(differing)
+                others = ", ".join(other for other, _, _ in differing if other != name)
                 return (f"{where}: section {name} differs (its byte "
                         f"{first_difference(part_a, part_b):#x}; sizes {len(part_a)} / "
                         f"{len(part_b)})" + (f"; so do {others}" if others else ""))
+    lines = text_lines(a), text_lines(b)
+    if None not in lines and lines[0] != lines[1]:
+        return f"{where}: " + first_differing_line(*lines)
     i = first_difference(a, b)
     return f"{where}: differs from byte {i:#x} (sizes {len(a)} / {len(b)})"
+
+
+# Parts of an executable that change whenever another part does: the headers hold the sections'
+# sizes and offsets (and a PE's checksum), the build ID is a hash of the whole.
+DERIVED_PARTS = {"(headers)", ".note.gnu.build-id"}
+
+
+def likely_cause(differing):
+    """Of an executable's differing parts, the one to look at first: the first whose size differs
+    (a longer text moves everything after it), else the first that no other part's change
+    explains, else the first."""
+    resized = [part for part in differing if len(part[1]) != len(part[2])]
+    own = [part for part in differing if part[0] not in DERIVED_PARTS]
+    return (resized or own or differing)[0]
+
+
+def text_lines(data):
+    """The lines of a text file, or None for binary data."""
+    if b"\0" in data:
+        return None
+    try:
+        return data.decode("utf-8").splitlines()
+    except UnicodeDecodeError:
+        return None
+
+
+def first_differing_line(lines_a, lines_b):
+    i = first_difference(lines_a, lines_b)
+    line_a = lines_a[i] if i < len(lines_a) else None
+    line_b = lines_b[i] if i < len(lines_b) else None
+    if line_a is None or line_b is None:
+        return f"line {i + 1} is only in one ({line_a!r} / {line_b!r})"
+    column = first_difference(line_a, line_b)
+    start = max(column - 30, 0)  # a minified script is one long line: the part around the change
+    return (f"line {i + 1} differs from column {column + 1}: {line_a[start:column + 50]!r} / "
+            f"{line_b[start:column + 50]!r}")
 
 
 def main():
