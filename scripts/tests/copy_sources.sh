@@ -5,4 +5,4 @@ set -euo pipefail
 source=$1 dest=$2
 mkdir -p "$dest"
 git -C "$source" ls-files -z --cached --others --exclude-standard |
-  tar -C "$source" --null --files-from=- --ignore-failed-read -c 2>/dev/null | tar -C "$dest" -x
+  tar -C "$source" --null --files-from=- --ignore-failed-read -c 2>/dev/null | tar -C "$dest" -x --touch  # checked out now, not at the times of the originals
