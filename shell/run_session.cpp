@@ -1,7 +1,8 @@
 #include "shell/run_session.h"
 
-#include <iterator>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "numtext/errors.h"
 #include "shell/answers.h"
@@ -23,7 +24,7 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     format_ = &format;
     pending_.clear();
     cells_.clear();
-    given_.clear();
+    given_.Clear();
     std::optional<std::string> error;
     try {
         run(*this, *this, format);
@@ -36,13 +37,17 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     }
     cells_.clear();  // answers left over when the run ends answer nothing
     Flush();         // the report keeps every line written before an error
-    lastRun_ = std::move(given_);
-    given_.clear();
+    std::swap(lastRun_, given_);
+    given_.Clear();
     if (!error) return {};
     return {false, DisplayedErrorText(std::move(*error))};
 }
 
-std::string RunSession::LastAnswers() const { return AnswersAsBlock(lastRun_); }
+std::string RunSession::LastAnswers() const {
+    std::vector<std::string> answers;
+    for (std::size_t i = 0; i < lastRun_.Size(); ++i) answers.emplace_back(lastRun_[i]);
+    return AnswersAsBlock(answers);
+}
 
 // A prompt takes the next pasted or recalled cell without showing; with none left it shows the
 // dialog, after every line so far. A block pasted there answers it with its first cell and queues
@@ -52,7 +57,7 @@ std::string RunSession::InputBox(std::string_view caption, std::string_view prom
                                  std::string_view defaultText) {
     while (cells_.empty()) {
         Flush();
-        const std::size_t position = given_.size();
+        const std::size_t position = given_.Size();
         DialogAnswer answer =
             window_->ShowPrompt(RequestAt(position, caption, prompt, defaultText));
         if (answer.recallsRest) {
@@ -69,20 +74,18 @@ std::string RunSession::InputBox(std::string_view caption, std::string_view prom
 PromptRequest RunSession::RequestAt(std::size_t position, std::string_view caption,
                                     std::string_view prompt, std::string_view defaultText) const {
     std::optional<std::string_view> lastAnswer;
-    if (position < lastRun_.size()) lastAnswer = lastRun_[position];
+    if (position < lastRun_.Size()) lastAnswer = lastRun_[position];
     return {caption,
             prompt,
             defaultText,
             lastAnswer,
-            position + 1 < lastRun_.size(),
+            position + 1 < lastRun_.Size(),
             format_->Separator()};
 }
 
 // Queues the last run's answers from this position up to, not including, the one that ended it.
 void RunSession::Recall(std::size_t position) {
-    if (position + 1 >= lastRun_.size()) return;
-    cells_.insert(cells_.end(), std::next(lastRun_.begin(), static_cast<std::ptrdiff_t>(position)),
-                  std::prev(lastRun_.end()));
+    for (std::size_t i = position; i + 1 < lastRun_.Size(); ++i) cells_.emplace_back(lastRun_[i]);
 }
 
 std::string RunSession::NextCell() {
@@ -92,7 +95,7 @@ std::string RunSession::NextCell() {
 }
 
 std::string RunSession::Given(std::string answer) {
-    given_.push_back(answer);
+    given_.Add(answer);
     return answer;
 }
 

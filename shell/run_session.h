@@ -26,9 +26,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "numtext/number_format.h"
+#include "shell/answer_log.h"
 #include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
@@ -113,10 +113,10 @@ class RunSession : private solver::Prompter, private solver::Report {
 
     RunWindow* window_ = nullptr;  // of the run in progress
     const numtext::NumberFormat* format_ = nullptr;
-    std::string pending_;               // lines not yet shown, each ended by '\n'
-    std::deque<std::string> cells_;     // pasted or recalled answers for the prompts to come
-    std::vector<std::string> given_;    // the answers of the run in progress
-    std::vector<std::string> lastRun_;  // the answers of the last run
+    std::string pending_;            // lines not yet shown, each ended by '\n'
+    std::deque<std::string> cells_;  // pasted or recalled answers for the prompts to come
+    AnswerLog given_;                // the answers of the run in progress
+    AnswerLog lastRun_;              // the answers of the last run
 };
 
 }  // namespace shell
