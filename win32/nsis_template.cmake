@@ -3,6 +3,9 @@
 # - the installer, having run an earlier install's uninstaller in place (which cannot remove
 #   itself while it runs), removes that uninstaller and the then empty folder, so that an install
 #   into another folder leaves nothing of the earlier one behind;
+# - an uninstall key whose uninstaller is gone (the install folder deleted by hand) is stale: the
+#   installer drops it, with the vendor key and the Start-menu entries it names, and installs;
+#   a silent install is never held by a box;
 # - the uninstaller removes the uninstall key, the vendor key and the Start-menu entries only where
 #   $OWN_ENTRY (set by CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS) says they are its install's.
 set(template_in ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
@@ -26,12 +29,28 @@ lu_replace_once("  Var START_MENU\n" "  Var START_MENU\n  Var OWN_ENTRY\n")
 lu_replace_once("  ExecWait '\"$0\" /S _?=$3' ;Do not copy the uninstaller to a temp file
 
   IfErrors uninst_failed inst"
-"  ExecWait '\"$0\" /S _?=$3' ;Do not copy the uninstaller to a temp file
+"  IfFileExists \"$0\" 0 stale_entry
+  ExecWait '\"$0\" /S _?=$3' ;Do not copy the uninstaller to a temp file
 
   IfErrors uninst_failed
   Delete \"$0\"
   RMDir \"$3\"
   Goto inst")
+lu_replace_once("  MessageBox MB_OK|MB_ICONSTOP \"Uninstall failed.\"\n  Abort\n"
+"  MessageBox MB_OK|MB_ICONSTOP \"Uninstall failed.\" /SD IDOK
+  Abort
+
+stale_entry:
+  DeleteRegKey HKLM \"${key}\"
+  ReadRegStr $MUI_TEMP HKLM \"${vendor_key}\" \"Start Menu Folder\"
+  DeleteRegKey HKLM \"${vendor_key}\"
+  StrCmp $MUI_TEMP \"\" inst
+  SetShellVarContext all
+@CPACK_NSIS_DELETE_ICONS@
+  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"
+  RMDir \"$SMPROGRAMS\\$MUI_TEMP\"
+  SetShellVarContext current
+")
 lu_replace_once("  DeleteRegKey SHCTX \"${key}\"\n"
                 "  StrCmp $OWN_ENTRY 1 0 +2\n  DeleteRegKey SHCTX \"${key}\"\n")
 lu_replace_once("  ; Remove the registry entries.\n"

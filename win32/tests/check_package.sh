@@ -122,6 +122,18 @@ size=$(value EstimatedSize)
 [[ $("$wine" reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r') == *"$version"* ]] ||
   fail "installed again: no uninstall key"
 
+# The install folder deleted by hand leaves its uninstall key behind, naming an uninstaller that
+# is gone: nothing to uninstall. The next install drops the stale entry and installs (a box
+# saying the uninstall failed would wait for a click even under /S, then end the installer).
+rm -rf "${drive_c:?}/$target"
+timeout 120 "$wine" "$PWD/$package.exe" /S "/D=C:\\$target" ||
+  fail "installing after the install folder was deleted failed"
+[[ -f $drive_c/$target/Lu.exe && -f $drive_c/$target/Uninstall.exe && -f $entry ]] ||
+  fail "installed after the folder was deleted: no Lu.exe, Uninstall.exe or Start-menu entry"
+registered=$("$wine" reg query "$key" 2>/dev/null | tr -d '\r')
+expect_value UninstallString "\"C:\\$target\\Uninstall.exe\""
+expect_value DisplayVersion "$version"
+
 # Into the default folder, then into another: each install first removes the one before, its
 # uninstaller and folder included, so that no older uninstaller is left to run later.
 default_dir="$drive_c/Program Files/Lu" elsewhere=$drive_c/LuElsewhere stale=$drive_c/LuStale
