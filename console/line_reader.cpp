@@ -45,7 +45,7 @@ bool LineReader::ReadCell(std::string& cell) {
     cell.clear();
     for (;;) {
         if (next_ == end_ && !Fill()) {
-            if (!cells_.Finish()) return false;
+            if (!cells_.Finish(cell)) return false;
             break;  // the end of input completes a last cell
         }
         std::string_view rest(buffer_.data() + next_, end_ - next_);

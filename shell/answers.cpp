@@ -1,5 +1,7 @@
 #include "shell/answers.h"
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
@@ -43,21 +45,32 @@ bool HoldsTwoCells(std::string_view text) {
            text.find_first_not_of(' ', gap) != std::string_view::npos;
 }
 
+bool NeedsQuotes(std::string_view answer) {
+    if (answer.empty() || answer.front() == '"') return true;
+    for (const char c : answer) {
+        if (IsCellSeparator(c)) return true;
+    }
+    return false;
+}
+
+std::string Quoted(std::string_view answer) {
+    std::string cell = "\"";
+    for (const char c : answer) {
+        cell += c;
+        if (c == '"') cell += c;
+    }
+    return cell + '"';
+}
+
 // The answer as one cell (see AnswersAsBlock).
 std::string AsCell(std::string_view answer, bool last) {
-    const std::size_t start = answer.find_first_not_of(' ');
-    if (start == std::string_view::npos) return "\t";
-    answer.remove_prefix(start);
-    if (!last) answer = answer.substr(0, answer.find_last_not_of(' ') + 1);
-    std::string cell;
-    for (const char c : answer) {
-        if (IsCellSeparator(c)) {
-            cell += "\xC2\xA0";
-        } else {
-            cell += c;
-        }
+    if (!last) {
+        const std::size_t start = answer.find_first_not_of(' ');
+        answer = start == std::string_view::npos
+                     ? std::string_view()
+                     : answer.substr(start, answer.find_last_not_of(' ') + 1 - start);
     }
-    return cell;
+    return NeedsQuotes(answer) ? Quoted(answer) : std::string(answer);
 }
 
 }  // namespace
@@ -85,12 +98,19 @@ bool IsAnswerBlock(std::string_view pasted, std::string_view decimalSeparator) {
 
 bool CellSplitter::Next(std::string_view& rest, std::string& cell) {
     while (!rest.empty()) {
+        if (quote_ != Quote::kNone && TakeQuoted(rest, cell)) continue;
         if (!IsCellSeparator(rest.front())) {
+            const bool opensQuote = rest.front() == '"' && !inCell_;
+            inCell_ = fieldHasCell_ = true;
+            if (opensQuote) {
+                quote_ = Quote::kOpen;
+                rest.remove_prefix(1);
+                continue;
+            }
             std::size_t end = 1;
             while (end < rest.size() && !IsCellSeparator(rest[end])) ++end;
             cell.append(rest.substr(0, end));
             rest.remove_prefix(end);
-            inCell_ = fieldHasCell_ = true;
             continue;
         }
         const char separator = rest.front();
@@ -100,7 +120,46 @@ bool CellSplitter::Next(std::string_view& rest, std::string& cell) {
     return false;
 }
 
-bool CellSplitter::Finish() { return Separate('\n'); }
+// Inside a quoted cell: takes the bytes up to the next quote, or the quote, or decides what the
+// quote before was. False when the quotes are over and rest's front is to be read outside them.
+bool CellSplitter::TakeQuoted(std::string_view& rest, std::string& cell) {
+    const char c = rest.front();
+    if (quote_ == Quote::kMaybeClosed) {
+        if (c == '"') {  // a doubled quote
+            cell += '"';
+            quote_ = Quote::kOpen;
+            rest.remove_prefix(1);
+            return true;
+        }
+        quote_ = Quote::kNone;
+        return false;
+    }
+    if (IsLineBreak(c)) {
+        KeepOpeningQuote(cell);
+        return false;
+    }
+    if (c == '"') {
+        quote_ = Quote::kMaybeClosed;
+        rest.remove_prefix(1);
+        return true;
+    }
+    const std::size_t end = std::min(rest.find('"'), rest.find_first_of("\r\n"));
+    cell.append(rest.substr(0, end));
+    rest.remove_prefix(std::min(end, rest.size()));
+    return true;
+}
+
+// A quote never closed, up to a line break or the end, is the cell's own character.
+void CellSplitter::KeepOpeningQuote(std::string& cell) {
+    cell.insert(0, 1, '"');
+    quote_ = Quote::kNone;
+}
+
+bool CellSplitter::Finish(std::string& cell) {
+    if (quote_ == Quote::kOpen) KeepOpeningQuote(cell);
+    quote_ = Quote::kNone;
+    return Separate('\n');
+}
 
 // True when the separator completes a cell: the one it ends, or an empty one before a tab or
 // after a tab at the line's end.
@@ -126,7 +185,7 @@ std::vector<std::string> AnswerCells(std::string_view block) {
         cells.push_back(CutToAnswerLength(std::move(cell)));
         cell.clear();
     }
-    if (splitter.Finish()) cells.push_back(CutToAnswerLength(std::move(cell)));
+    if (splitter.Finish(cell)) cells.push_back(CutToAnswerLength(std::move(cell)));
     return cells;
 }
 

@@ -8,6 +8,10 @@
 //   "2\n2\t\n1\t1\n"   -> "2" "2" "" "1" "1" tabs separate one by one: a spreadsheet's empty cell
 //   "\t5"             -> "" "5"             is an empty answer (between two tabs, before a tab
 //   "1\t\t2"          -> "1" "" "2"         at a line's start, after one at its end)
+//   "1\n\" 2 \"\n"     -> "1" " 2 "          a cell in double quotes is what they enclose, a
+//   "\"a\"\"b\"\n"      -> "a\"b"             doubled quote one quote, as a spreadsheet writes
+//   "\"\"\n"           -> ""                a cell; a quote still open at a line break is
+//   "\"4 5\n"         -> "\"4 5"            the cell's own character
 
 #include <cstddef>
 #include <string>
@@ -40,12 +44,18 @@ class CellSplitter {
     // complete: then true, rest beginning after it. False when rest runs out first; cell keeps
     // what it holds for the next piece.
     bool Next(std::string_view& rest, std::string& cell);
-    // The block's end: true when it completes a cell (one open, or an empty one after a tab).
-    bool Finish();
+    // The block's end: true when it completes cell (one open, or an empty one after a tab).
+    bool Finish(std::string& cell);
 
   private:
+    // What a quote that opened the cell has become.
+    enum class Quote { kNone, kOpen, kMaybeClosed };
+
+    bool TakeQuoted(std::string_view& rest, std::string& cell);
+    void KeepOpeningQuote(std::string& cell);
     bool Separate(char separator);
 
+    Quote quote_ = Quote::kNone;
     bool inCell_ = false;        // a cell has begun and not ended
     bool fieldHasCell_ = false;  // a cell began since the last tab or line break
     bool lineHasTab_ = false;
@@ -54,14 +64,13 @@ class CellSplitter {
 // The block's cells in order, each cut as the edit box would cut it.
 std::vector<std::string> AnswerCells(std::string_view block);
 
-// The answers one a line, as a block whose cells are those answers again, for a person to paste
-// back or edit. A cell holds no space: spaces before an answer are dropped, as every prompt reads
-// them alike, and so are spaces after any but the last (the one that ended a run, where the order
-// prompt fails on them); other spaces (and any tab or line break) become no-break spaces, which no
-// prompt takes for a space, so that an answer rejected for them is rejected again. An empty answer,
-// which always ends a run, is a line holding a tab: the empty cell before the tab answers, the one
-// after it comes after the run. (A real written with a space as its decimal separator has no form
-// in a block.)
+// The answers one a line, as a block whose cells give the same run again, for a person to paste
+// back or edit. Spaces around an answer that the run went on from are dropped: the order prompt
+// took it only without them, and a real's prompt and "Outro vetor B" read it alike with them or
+// without. The last answer, on which the run may have ended with a message that quotes it, is kept
+// exactly: "4 " at a[n,n] still ends in "Matriz Singular", " x" gives the message of " x". An
+// answer that is no cell as it stands (empty, holding a space, tab or line break, or beginning
+// with a double quote) is written in double quotes, a quote in it doubled.
 std::string AnswersAsBlock(const std::vector<std::string>& answers);
 
 }  // namespace shell

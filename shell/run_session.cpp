@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "numtext/errors.h"
+#include "numtext/int_text.h"
 #include "shell/answers.h"
 #include "shell/error_text.h"
+#include "solver/entry.h"
 #include "solver/solve_run.h"
 
 namespace shell {
@@ -25,6 +27,7 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     pending_.clear();
     cells_.clear();
     given_.Clear();
+    orderPrompts_ = 0;
     std::optional<std::string> error;
     try {
         run(*this, *this, format);
@@ -39,6 +42,7 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     Flush();         // the report keeps every line written before an error
     std::swap(lastRun_, given_);
     given_.Clear();
+    lastOrderPrompts_ = orderPrompts_;
     if (!error) return {};
     return {false, DisplayedErrorText(std::move(*error))};
 }
@@ -55,13 +59,16 @@ std::string RunSession::LastAnswers() const {
 // be asked again.
 std::string RunSession::InputBox(std::string_view caption, std::string_view prompt,
                                  std::string_view defaultText) {
+    const bool orderPrompt = caption == solver::kOrderLine;
+    if (orderPrompt) ++orderPrompts_;
     while (cells_.empty()) {
         Flush();
         const std::size_t position = given_.Size();
-        DialogAnswer answer =
-            window_->ShowPrompt(RequestAt(position, caption, prompt, defaultText));
+        const PromptRequest request =
+            RequestAt(position, orderPrompt, caption, prompt, defaultText);
+        DialogAnswer answer = window_->ShowPrompt(request);
         if (answer.recallsRest) {
-            Recall(position);
+            if (request.canRecallRest) Recall(position);
         } else if (answer.isBlock) {
             for (std::string& cell : AnswerCells(answer.text)) cells_.push_back(std::move(cell));
         } else {
@@ -71,16 +78,28 @@ std::string RunSession::InputBox(std::string_view caption, std::string_view prom
     return Given(NextCell());
 }
 
-PromptRequest RunSession::RequestAt(std::size_t position, std::string_view caption,
-                                    std::string_view prompt, std::string_view defaultText) const {
+PromptRequest RunSession::RequestAt(std::size_t position, bool orderPrompt,
+                                    std::string_view caption, std::string_view prompt,
+                                    std::string_view defaultText) const {
+    const bool recalls = position < lastRun_.Size() && RecallsAt(position, orderPrompt);
     std::optional<std::string_view> lastAnswer;
-    if (position < lastRun_.Size()) lastAnswer = lastRun_[position];
+    if (recalls) lastAnswer = lastRun_[position];
     return {caption,
             prompt,
             defaultText,
             lastAnswer,
-            position + 1 < lastRun_.Size(),
+            recalls && position + 1 < lastRun_.Size(),
             format_->Separator()};
+}
+
+// Whether the run in progress matches the last one's order at this position, which the last run
+// reached (see the header).
+bool RunSession::RecallsAt(std::size_t position, bool orderPrompt) const {
+    if (orderPrompt) return position < lastOrderPrompts_;
+    if (orderPrompts_ != lastOrderPrompts_) return false;
+    if (orderPrompts_ == 0) return true;  // a run that asks for no order
+    const std::size_t settled = orderPrompts_ - 1;
+    return numtext::StrToInt(given_[settled]) == numtext::StrToInt(lastRun_[settled]);
 }
 
 // Queues the last run's answers from this position up to, not including, the one that ended it.

@@ -7,19 +7,30 @@
 // error that ends a run into the text of the error box.
 //
 // Recall, as a window offers it (a session lives as long as its window; "Limpar" keeps it):
-// each prompt is told the answer the prompt at the same position got in the last run. Up arrow
-// puts that answer into the edit box, selected, and Down arrow puts back what the box held. The
-// recall key, F2, answers with DialogAnswer::RecallRest(): the session then answers this prompt
-// and the following ones with the last run's answers from this position on, as a pasted block
-// would, up to the prompt at which the last run ended, which shows as any prompt does. Where
-// canRecallRest is false the key does nothing and the dialog stays open as it is.
+// each prompt is told the answer the prompt at the same position got in the last run, where the
+// run in progress matches the last one's order. Up arrow puts that answer into the edit box,
+// selected, and Down arrow puts back what the box held. The recall key, F2, answers with
+// DialogAnswer::RecallRest(): the session then answers this prompt and the following ones with the
+// last run's answers from this position on, as a pasted block would, up to the prompt at which the
+// last run ended, which shows as any prompt does. Where canRecallRest is false the key does nothing
+// and the dialog stays open as it is.
+//
+// The run matches the last one's order where the last run's prompt at this position was an order
+// prompt too (while the order is asked for), or, once the order is settled, where it was asked as
+// often as in the last run and settled on the same n (a refused answer's value plays no part: it
+// writes the same report line and asks again). Beyond that the positions are the same prompts:
+// the recalled answers keep the order, and the rest follows from n and the answers given. Say the
+// last run was "0", "2", then the 2 x 2 system. The next run's order prompt recalls "0": F2 there
+// gives the whole run. Typed "51" there, the order prompt asked again recalls "2", and F2 gives the
+// rest. Typed "2" at the first order prompt, the run's a[1,1] is the last run's second position,
+// an order prompt: nothing is recalled there, nor anywhere in that run; nor in a run of order 3.
 //
 // Say the last run was "2", "1", "x" (a bad a[1,2] ended it). The next run's order prompt gets
 // lastAnswer "2" and canRecallRest true; F2 there answers "2" and "1" without showing, and the
 // prompt of a[1,2] shows with lastAnswer "x" and canRecallRest false. The user types "0", then
 // the rest; that run's answers, "2", "1", "0", ..., are the last run's from then on.
 // LastAnswers() gives them as a block for "Copiar respostas": pasted into a first prompt, it
-// gives the same report.
+// gives the same report and the same message.
 
 #include <deque>
 #include <functional>
@@ -99,8 +110,9 @@ class RunSession : private solver::Prompter, private solver::Report {
                          std::string_view defaultText) override;
     void AddLine(std::string_view text) override;
     void AddLines(std::string_view lines) override;
-    PromptRequest RequestAt(std::size_t position, std::string_view caption, std::string_view prompt,
-                            std::string_view defaultText) const;
+    PromptRequest RequestAt(std::size_t position, bool orderPrompt, std::string_view caption,
+                            std::string_view prompt, std::string_view defaultText) const;
+    bool RecallsAt(std::size_t position, bool orderPrompt) const;
     void Recall(std::size_t position);
     void MakeRoom(std::size_t bytes);
     void Flush();
@@ -113,10 +125,12 @@ class RunSession : private solver::Prompter, private solver::Report {
 
     RunWindow* window_ = nullptr;  // of the run in progress
     const numtext::NumberFormat* format_ = nullptr;
-    std::string pending_;            // lines not yet shown, each ended by '\n'
-    std::deque<std::string> cells_;  // pasted or recalled answers for the prompts to come
-    AnswerLog given_;                // the answers of the run in progress
-    AnswerLog lastRun_;              // the answers of the last run
+    std::string pending_;               // lines not yet shown, each ended by '\n'
+    std::deque<std::string> cells_;     // pasted or recalled answers for the prompts to come
+    AnswerLog given_;                   // the answers of the run in progress
+    AnswerLog lastRun_;                 // the answers of the last run
+    std::size_t orderPrompts_ = 0;      // how often the run in progress asked for the order so far
+    std::size_t lastOrderPrompts_ = 0;  // and the last run
 };
 
 }  // namespace shell

@@ -11,7 +11,6 @@
 namespace solver {
 namespace {
 
-constexpr std::string_view kOrderLine = " Forneca o numero de equacoes , tal que 0 < n < 51 ";
 constexpr std::string_view kMatrixLine = " Forneca a matriz a ser fatorada (linha a linha)";
 constexpr std::string_view kCoefficientCaption = "a[i,j]";
 

@@ -55,12 +55,22 @@ TEST(AnswerCells, SpacesAndLineBreaksSeparateInRunsAndTabsOneByOne) {
         {"1 2\t3", {"1", "2", "3"}},         // spaces in a cell still separate
         {"1\t\n\n\t2", {"1", "", "", "2"}},  // a line break ends the tab's line
         {"1\t\r\n2", {"1", "", "2"}},
+        // A cell in double quotes, as a spreadsheet quotes one: what they enclose, a doubled
+        // quote one quote; a quote later in a cell, or never closed on its line, is the cell's.
+        {"1\n\" 2 \"\n\"x\ty\"", {"1", " 2 ", "x\ty"}},
+        {"\"a\"\"b\"\"\"\n", {"a\"b\""}},
+        {"\"\"\n\"\"\"\"", {"", "\""}},
+        {"\"1\"2 3", {"12", "3"}},
+        {"1\"2\" 3", {"1\"2\"", "3"}},
+        {"\t\"\"\t", {"", "", ""}},
+        {"\"4 5\n6", {"\"4 5", "6"}},
+        {"\"4 \"\"", {"\"4 \""}},
     };
     for (const auto& [block, cells] : cases) EXPECT_EQ(AnswerCells(block), cells) << block;
 }
 
 TEST(CellSplitter, GivesTheSameCellsPieceByPiece) {
-    const std::string block = "3\t\t10\r\n 22 \t\n\t4\t";
+    const std::string block = "3\t\t10\r\n 22 \t\n\t4\t\n\" 5\"\"\" \"\"\n\"6 \n\"7";
     for (std::size_t pieceSize = 1; pieceSize <= block.size(); ++pieceSize) {
         CellSplitter splitter;
         Cells cells;
@@ -69,7 +79,7 @@ TEST(CellSplitter, GivesTheSameCellsPieceByPiece) {
             std::string_view piece = std::string_view(block).substr(start, pieceSize);
             while (splitter.Next(piece, cell)) cells.push_back(std::exchange(cell, {}));
         }
-        if (splitter.Finish()) cells.push_back(cell);
+        if (splitter.Finish(cell)) cells.push_back(cell);
         EXPECT_EQ(cells, AnswerCells(block)) << pieceSize;
     }
 }
@@ -113,17 +123,20 @@ TEST(AnswersAsBlock, EachAnswerALineThatSplitsBackIntoIt) {
     } cases[] = {
         {{}, "", {}},
         {{"2", "1", "-1,5e3", "nao"}, "2\n1\n-1,5e3\nnao\n", {"2", "1", "-1,5e3", "nao"}},
-        // Spaces around answers that a prompt read alike; the last keeps those after it.
-        {{"   7", " 1 ", "abc  "},
-         "7\n1\nabc" + nbsp + nbsp + "\n",
-         {"7", "1", "abc" + nbsp + nbsp}},
-        {{" 2 "}, "2" + nbsp + "\n", {"2" + nbsp}},  // the order prompt rejects it again
-        {{"3", "1 5"}, "3\n1" + nbsp + "5\n", {"3", "1" + nbsp + "5"}},
-        {{"1", "sim x"}, "1\nsim" + nbsp + "x\n", {"1", "sim" + nbsp + "x"}},
-        // An empty answer (a cancel) and one of spaces alone: an empty cell, and one more.
-        {{"2", ""}, "2\n\t\n", {"2", "", ""}},
-        {{""}, "\t\n", {"", ""}},
-        {{"2", "   "}, "2\n\t\n", {"2", "", ""}},
+        // Spaces around answers that the run went on from dropped; the last kept exactly, in
+        // quotes where it is no cell as it stands.
+        {{"   7", " 1 ", "abc  "}, "7\n1\n\"abc  \"\n", {"7", "1", "abc  "}},
+        {{" 2 "}, "\" 2 \"\n", {" 2 "}},  // the order prompt rejects it again, as " 2 "
+        {{"3", "1 5"}, "3\n\"1 5\"\n", {"3", "1 5"}},
+        {{"1", "sim x"}, "1\n\"sim x\"\n", {"1", "sim x"}},
+        {{"2", "\"x\"", "\"y"}, "2\n\"\"\"x\"\"\"\n\"\"\"y\"\n", {"2", "\"x\"", "\"y"}},
+        {{"2", "a\"b"}, "2\na\"b\n", {"2", "a\"b"}},
+        {{"1", "x" + nbsp}, "1\nx" + nbsp + "\n", {"1", "x" + nbsp}},
+        // An empty answer (a cancel) and one of spaces alone.
+        {{"2", ""}, "2\n\"\"\n", {"2", ""}},
+        {{""}, "\"\"\n", {""}},
+        {{"2", "   "}, "2\n\"   \"\n", {"2", "   "}},
+        {{"2", "1\t"}, "2\n\"1\t\"\n", {"2", "1\t"}},
     };
     for (const auto& [answers, block, cellsBack] : cases) {
         EXPECT_EQ(AnswersAsBlock(answers), block);

@@ -319,6 +319,63 @@ TEST(RunSession, WithNothingLeftToRecallThePromptIsAskedAgain) {
     EXPECT_EQ(window.report, ReportOfTypedAnswers({"1", "5", "10", ""}));
 }
 
+// The answers with the first one replaced.
+Lines AfterTheFirst(const std::string& first, Lines answers) {
+    answers.front() = first;
+    return answers;
+}
+
+// Recall follows the last run only while the run in progress matches its order: F2 at the
+// prompt marked, after the answers typed before it; then what the prompt was told, and the
+// answers that, typed one by one, give the same report (F2 that recalls nothing answers nothing,
+// and the prompt takes the answers typed after it).
+TEST(RunSession, RecallOnlyWhileTheRunMatchesTheLastOnesOrder) {
+    const Lines refusedFirst = {"0", "2", "1", "0", "0", "1", "3", "4", "nao"};
+    const struct {
+        Lines last;
+        Lines typedBefore;
+        const char* recalled;  // the last answer it was told, if any
+        bool canRecallRest;
+        Lines typedAfter;
+        Lines same;
+    } cases[] = {
+        // The last run 3 x 3, this one of order 2: nothing of the 3 x 3 feeds the 2 x 2.
+        {WorkedRun(),
+         {"2"},
+         nullptr,
+         false,
+         {"1", "2", "3", "4", "5", "6", "nao"},
+         {"2", "1", "2", "3", "4", "5", "6", "nao"}},
+        {WorkedRun(), {"4"}, nullptr, false, {""}, {"4", ""}},
+        // The same n, written otherwise.
+        {WorkedRun(), {"$3"}, "2", true, {"nao"}, AfterTheFirst("$3", WorkedRun())},
+        // Refused orders: the order prompt asked as often, whatever was refused.
+        {refusedFirst, {}, "0", true, {"nao"}, refusedFirst},
+        {refusedFirst, {"51"}, "2", true, {"nao"}, AfterTheFirst("51", refusedFirst)},
+        {refusedFirst, {"2"}, nullptr, false, {""}, {"2", ""}},  // a[1,1], not the order
+        {refusedFirst, {"0", "2"}, "1", true, {"nao"}, refusedFirst},
+        {WorkedRun(), {"0"}, nullptr, false, {"1", "5", "10", "nao"}, {"0", "1", "5", "10", "nao"}},
+    };
+    for (const auto& [last, typedBefore, recalled, canRecallRest, typedAfter, same] : cases) {
+        SolverWorkspace ws;
+        RunSession session;
+        ScriptedWindow window(TypedAll(last));
+        session.Run(window, SolveRunOn(ws), kFullStop);
+
+        std::deque<DialogAnswer> next = TypedAll(typedBefore);
+        next.push_back(DialogAnswer::RecallRest());
+        for (const auto& answer : typedAfter) next.push_back(Typed(answer));
+        window = ScriptedWindow(std::move(next));
+        session.Run(window, SolveRunOn(ws), kFullStop);
+        const std::string about = Joined(last, " ") + "/ " + Joined(typedBefore, " ");
+        ASSERT_GT(window.recalls.size(), typedBefore.size()) << about;
+        const Recalled told{recalled ? std::optional<std::string>(recalled) : std::nullopt,
+                            canRecallRest};
+        EXPECT_EQ(window.recalls[typedBefore.size()], told) << about;
+        EXPECT_EQ(window.report, ReportOfTypedAnswers(same)) << about;
+    }
+}
+
 TEST(RunSession, ARunThatDoesNotEndLeavesTheLastRunAsItWas) {
     struct StoppedAtAPrompt {};
     SolverWorkspace ws;
@@ -355,18 +412,26 @@ TEST(RunSession, TheLastAnswersPastedBackGiveTheSameReport) {
         TypedAll({""}),
         {Pasted("2\n1 0\n"), Typed("0"), Typed("2"), Typed("3"), Typed("4"), Typed("")},
         TypedAll({"1", "0.5", "1e308"}),  // the run ends with an overflow
+        // A last answer whose spaces the run took: singular, an overflow in the factorisation.
+        TypedAll({"2", "1", "2", "2", "4 "}),
+        TypedAll({"2", "1", "1e308", "-1", "1e308 "}),
+        TypedAll({"2", "1", " x"}),  // the message quotes it as typed
+        TypedAll({"1", "2", "3", "\"n"}),
+        TypedAll({"2", "1", "2", "2", "\"4\" "}),
     };
     for (const auto& answers : runs) {
         SolverWorkspace ws;
         ScriptedWindow typed(answers);
         RunSession session;
-        const bool completed = session.Run(typed, SolveRunOn(ws), kFullStop).completed;
+        const RunOutcome outcome = session.Run(typed, SolveRunOn(ws), kFullStop);
         const std::string block = session.LastAnswers();
 
         SolverWorkspace again;
         ScriptedWindow pasted({Pasted(block)});
         RunSession fresh;
-        EXPECT_EQ(fresh.Run(pasted, SolveRunOn(again), kFullStop).completed, completed) << block;
+        const RunOutcome pastedOutcome = fresh.Run(pasted, SolveRunOn(again), kFullStop);
+        EXPECT_EQ(pastedOutcome.completed, outcome.completed) << block;
+        EXPECT_EQ(pastedOutcome.errorText, outcome.errorText) << block;
         EXPECT_EQ(pasted.report, typed.report) << block;
         EXPECT_EQ(pasted.prompts.size(), 1u) << block;  // the block answered the whole run
     }
