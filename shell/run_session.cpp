@@ -28,6 +28,7 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     cells_.clear();
     given_.Clear();
     orderPrompts_ = 0;
+    follower_.Start();
     std::optional<std::string> error;
     try {
         run(*this, *this, format);
@@ -43,8 +44,10 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     std::swap(lastRun_, given_);
     given_.Clear();
     lastOrderPrompts_ = orderPrompts_;
-    if (!error) return {};
-    return {false, DisplayedErrorText(std::move(*error))};
+    if (!error) return {true, {}, follower_.Ending(nullptr)};
+    std::string errorText = DisplayedErrorText(std::move(*error));
+    std::string announcement = follower_.Ending(&errorText);
+    return {false, std::move(errorText), std::move(announcement)};
 }
 
 std::string RunSession::LastAnswers() const {
@@ -61,11 +64,12 @@ std::string RunSession::InputBox(std::string_view caption, std::string_view prom
                                  std::string_view defaultText) {
     const bool orderPrompt = caption == solver::kOrderLine;
     if (orderPrompt) ++orderPrompts_;
+    const PromptSubject subject = follower_.Asked(caption, prompt);
     while (cells_.empty()) {
         Flush();
         const std::size_t position = given_.Size();
         const PromptRequest request =
-            RequestAt(position, orderPrompt, caption, prompt, defaultText);
+            RequestAt(position, orderPrompt, caption, prompt, defaultText, subject);
         DialogAnswer answer = window_->ShowPrompt(request);
         if (answer.recallsRest) {
             if (request.canRecallRest) Recall(position);
@@ -80,7 +84,8 @@ std::string RunSession::InputBox(std::string_view caption, std::string_view prom
 
 PromptRequest RunSession::RequestAt(std::size_t position, bool orderPrompt,
                                     std::string_view caption, std::string_view prompt,
-                                    std::string_view defaultText) const {
+                                    std::string_view defaultText,
+                                    const PromptSubject& subject) const {
     const bool recalls = position < lastRun_.Size() && RecallsAt(position, orderPrompt);
     std::optional<std::string_view> lastAnswer;
     if (recalls) lastAnswer = lastRun_[position];
@@ -89,7 +94,9 @@ PromptRequest RunSession::RequestAt(std::size_t position, bool orderPrompt,
             defaultText,
             lastAnswer,
             recalls && position + 1 < lastRun_.Size(),
-            format_->Separator()};
+            format_->Separator(),
+            subject,
+            position == 0 && lastAnswer.has_value()};
 }
 
 // Whether the run in progress matches the last one's order at this position, which the last run
@@ -115,6 +122,7 @@ std::string RunSession::NextCell() {
 
 std::string RunSession::Given(std::string answer) {
     given_.Add(answer);
+    follower_.Answered(answer);
     return answer;
 }
 
@@ -136,6 +144,7 @@ void RunSession::MakeRoom(std::size_t bytes) {
 
 void RunSession::Flush() {
     if (pending_.empty()) return;
+    follower_.Shown(pending_);
     window_->ShowLines(pending_);
     pending_.clear();
 }

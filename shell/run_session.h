@@ -40,6 +40,7 @@
 
 #include "numtext/number_format.h"
 #include "shell/answer_log.h"
+#include "shell/spoken_run.h"
 #include "solver/run_interfaces.h"
 #include "solver/workspace.h"
 
@@ -57,6 +58,10 @@ struct PromptRequest {
     bool canRecallRest = false;
     // The decimal separator of the run's reals, which IsAnswerBlock needs.
     std::string_view decimalSeparator;
+    // What it asks for, for its spoken name (SpokenName), and whether it is the run's first
+    // prompt with something to recall, where the recall keys are told (kRecallHint).
+    PromptSubject subject;
+    bool tellsRecallKeys = false;
 };
 
 // What a prompt dialog gave back: the text as typed (the default text when cancelled), a text
@@ -88,7 +93,8 @@ RunFunction SolveRunOn(solver::SolverWorkspace& workspace);
 
 struct RunOutcome {
     bool completed = true;
-    std::string errorText;  // when not completed: the error box's text, full stop and all
+    std::string errorText;     // when not completed: the error box's text, full stop and all
+    std::string announcement;  // the end told to assistive technology (EndOfRunText)
 };
 
 class RunSession : private solver::Prompter, private solver::Report {
@@ -111,7 +117,8 @@ class RunSession : private solver::Prompter, private solver::Report {
     void AddLine(std::string_view text) override;
     void AddLines(std::string_view lines) override;
     PromptRequest RequestAt(std::size_t position, bool orderPrompt, std::string_view caption,
-                            std::string_view prompt, std::string_view defaultText) const;
+                            std::string_view prompt, std::string_view defaultText,
+                            const PromptSubject& subject) const;
     bool RecallsAt(std::size_t position, bool orderPrompt) const;
     void Recall(std::size_t position);
     void MakeRoom(std::size_t bytes);
@@ -131,6 +138,7 @@ class RunSession : private solver::Prompter, private solver::Report {
     AnswerLog lastRun_;                 // the answers of the last run
     std::size_t orderPrompts_ = 0;      // how often the run in progress asked for the order so far
     std::size_t lastOrderPrompts_ = 0;  // and the last run
+    RunFollower follower_;              // what the run in progress asked and showed
 };
 
 }  // namespace shell

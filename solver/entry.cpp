@@ -7,12 +7,12 @@
 #include "numtext/real_store.h"
 #include "solver/line_builder.h"
 #include "solver/report_lines.h"
+#include "solver/run_texts.h"
 
 namespace solver {
 namespace {
 
 constexpr std::string_view kMatrixLine = " Forneca a matriz a ser fatorada (linha a linha)";
-constexpr std::string_view kCoefficientCaption = "a[i,j]";
 
 void EnterOrder(SolverWorkspace& ws, Prompter& prompter, Report& report) {
     do {

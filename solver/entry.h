@@ -5,13 +5,10 @@
 
 #include "numtext/number_format.h"
 #include "solver/run_interfaces.h"
+#include "solver/run_texts.h"  // kOrderLine
 #include "solver/workspace.h"
 
 namespace solver {
-
-// The order prompt's caption, and the report line written before each time it is asked.
-inline constexpr std::string_view kOrderLine =
-    " Forneca o numero de equacoes , tal que 0 < n < 51 ";
 
 // Asks for N until 0 < N < 51, then for every coefficient row by row; writes N, A, RowOrder
 // and the copy EnteredA.

@@ -5,12 +5,12 @@
 
 #include "solver/entry.h"
 #include "solver/factorization.h"
+#include "solver/run_texts.h"
 #include "solver/substitution.h"
 
 namespace solver {
 namespace {
 
-constexpr std::string_view kAnotherVectorCaption = "Outro vetor B";
 constexpr std::string_view kAnotherVectorPrompt = "Resolver para outro vetor B? (SIM/NAO)";
 
 void SolveRightHandSide(SolverWorkspace& ws, Prompter& prompter, Report& report,
@@ -50,7 +50,7 @@ void RunSolve(SolverWorkspace& ws, Prompter& prompter, Report& report,
     FactorizeLU(ws);
     if (ExceedsPivotTolerance(ws.PivotMax)) ListFactors(ws, report, format);
     if (IsSingular(ws)) {
-        report.AddLine("Matriz Singular");
+        report.AddLine(kSingularLine);
         return;
     }
     do {

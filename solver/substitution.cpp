@@ -6,6 +6,7 @@
 #include "numtext/real_store.h"
 #include "numtext/row_operations.h"
 #include "solver/report_lines.h"
+#include "solver/run_texts.h"
 
 namespace solver {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using numtext::Extended;
 using numtext::StoreReal;
 
-constexpr std::string_view kRightHandSideCaption = "b[i]";
 // Forward substitution rows whose sums run side by side, so that their roundings overlap.
 constexpr int kRowsSideBySide = 4;
 
@@ -101,7 +101,7 @@ void SolveBack(SolverWorkspace& ws) {
 
 void ListRoots(const SolverWorkspace& ws, Report& report, const numtext::NumberFormat& format) {
     ReportLines lines(report, format.Separator());
-    lines.Text("Raizes Calculadas").EndLine();
+    lines.Text(kRootsHeading).EndLine();
     for (int j = 1; j <= ws.N; ++j) {
         lines.Text("x[").Integer(j).Text("] = ").Real(ws.X[j]).Text(" ").EndLine();
         lines.Text(" ").EndLine();

@@ -15,7 +15,7 @@
 
 // A prompt of the caption "caption" and the prompt "prompt", with nothing to recall.
 shell::PromptRequest Request(std::string_view defaultText) {
-    return {"caption", "prompt", defaultText, std::nullopt, false, "."};
+    return {"caption", "prompt", defaultText, std::nullopt, false, ".", {}, false};
 }
 
 class InputBoxTest : public QObject {
