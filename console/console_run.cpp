@@ -8,6 +8,7 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
+#include "shell/matrices_view.h"
 #include "shell/run_session.h"
 
 namespace console {
@@ -70,6 +71,8 @@ int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, S
         throw;
     }
     out.Flush();  // every line written before an error comes before its message
+    if (options.explain)
+        WriteAll(streams.err, shell::ExplainText(shell::ViewOfLastRun(workspace, format)));
     if (outcome.completed) return kExitNormal;
     WriteAll(streams.err, outcome.errorText + '\n');
     return kExitRunError;

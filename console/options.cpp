@@ -44,6 +44,12 @@ constexpr Option kOptions[] = {
      "read and write reals with the character C, other than a digit, a sign, E, e or a space, "
      "as decimal separator (default: the separator of the user's locale, LC_NUMERIC)",
      false, nullptr, TakeSeparator},
+    {"--explain", "",
+     "after the run, write to standard error its matrices (A, P, L, U, b, P*b, x) as "
+     "tab-separated grids, why a system is \"Matriz Singular\" and which power of ten would "
+     "let it pass, and for a solved system its condition number, relative residual and the "
+     "digits to trust; the report and the exit status stay the same",
+     false, &Options::explain, nullptr},
     {"--help", "", "show this text", true, &Options::help, nullptr},
     {"--version", "", "show the version and the licence", true, &Options::version, nullptr},
 };

@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool cells = false;                    // answers are whitespace-separated cells, not lines
+    bool explain = false;                  // the run's matrices and diagnosis to standard error
     std::optional<std::string> separator;  // from --decimal-separator
 };
 

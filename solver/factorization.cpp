@@ -11,6 +11,7 @@ namespace {
 
 // Chooses the row of largest magnitude in column c from row c down; the uppermost wins ties.
 int SearchPivot(SolverWorkspace& ws, int c) {
+    ws.PivotColumn = c;
     ws.PivotMax = std::fabs(ws.A[c][c]);
     int pivotRow = c;
     for (int r = c + 1; r <= ws.N; ++r) {

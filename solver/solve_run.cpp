@@ -16,11 +16,14 @@ constexpr std::string_view kAnotherVectorPrompt = "Resolver para outro vetor B? 
 void SolveRightHandSide(SolverWorkspace& ws, Prompter& prompter, Report& report,
                         const numtext::NumberFormat& format) {
     report.AddLine(" Forneca o Vetor B ");
+    ws.Stage = RunStage::RightHandSide;
     EnterRightHandSide(ws, prompter, format);
     ReorderRightHandSide(ws);
+    ws.Stage = RunStage::Substitution;
     ListRightHandSide(ws, report, format);
     SolveForward(ws);
     SolveBack(ws);
+    ws.Stage = RunStage::Solved;
     ListRoots(ws, report, format);
 }
 
@@ -42,7 +45,9 @@ bool AnotherRightHandSideWanted(Prompter& prompter) {
 void RunSolve(SolverWorkspace& ws, Prompter& prompter, Report& report,
               const numtext::NumberFormat& format) {
     report.AddLine("Resolucao de sistemas lineares por Fatoracao LU");
+    ws.Stage = RunStage::Entry;
     EnterCoefficients(ws, prompter, report, format);
+    ws.Stage = RunStage::Factorization;
     report.AddLine("Resolucao de sistemas lineares pela Fatoracao LU");
     report.AddLine(" Matriz fornecida ");
     ListEnteredMatrix(ws, report, format);
@@ -50,6 +55,7 @@ void RunSolve(SolverWorkspace& ws, Prompter& prompter, Report& report,
     FactorizeLU(ws);
     if (ExceedsPivotTolerance(ws.PivotMax)) ListFactors(ws, report, format);
     if (IsSingular(ws)) {
+        ws.Stage = RunStage::Singular;
         report.AddLine(kSingularLine);
         return;
     }

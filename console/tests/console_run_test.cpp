@@ -99,6 +99,25 @@ TEST(Console, ErrorsEndTheRunWithTheMessageAsTheLastLine) {
     }
 }
 
+TEST(Console, ExplainWritesTheMatricesToStandardErrorAndChangesNothingElse) {
+    const std::string inputs[] = {
+        "3\n2\n1\n1\n4\n-6\n0\n-2\n7\n2\n5\n-2\n9\n",  // roots
+        "1\n0,001\n",                                  // "Matriz Singular"
+        "2\n1\n2\n3\n4\n5\nx\n",                       // an error at b[2]
+    };
+    for (const auto& input : inputs) {
+        const auto plain = RunWith(input);
+        const auto explained = RunWith(input, {"--decimal-separator", ",", "--explain"});
+        EXPECT_EQ(explained.status, plain.status) << input;
+        EXPECT_EQ(explained.out, plain.out) << input;
+        EXPECT_TRUE(explained.err.starts_with("Matrizes da ultima execucao\n")) << input;
+        EXPECT_TRUE(explained.err.ends_with(plain.err)) << input;  // an error's message last
+    }
+    const auto singular = RunWith("1\n0,001\n", {"--decimal-separator", ",", "--explain"});
+    EXPECT_NE(singular.err.find("A: Matriz fornecida\n\t1\n1\t0,001\n"), std::string::npos);
+    EXPECT_NE(singular.err.find("multiplicada por 10^1 (10)"), std::string::npos);
+}
+
 TEST(Console, ReadsEachLineAsTypedWithoutItsLineEnding) {
     EXPECT_EQ(RunWith("1\r\n5\r\n10\r\n").status, kExitNormal);
     EXPECT_EQ(LastLine(RunWith(" 1 \n").err), "'' 1 '' is not a valid integer value.");

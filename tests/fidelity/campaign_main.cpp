@@ -3,7 +3,8 @@
 //
 //   fidelity_runs --seed S --first K --runs N   a line per run: its digest and how it ended
 //   fidelity_runs --seed S --answers K          run K's decimal separator, then its answers
-//   fidelity_runs --seed S --report K           run K's report, then how it ended and its error
+//   fidelity_runs --seed S --report K           run K's report, then how it ended and its error,
+//                                               then the matrices view's text
 //
 // Exits with 77 where the processor cannot run this build (the fused path without FMA).
 
@@ -85,6 +86,7 @@ void WriteRun(const Options& options) {
     Write(result.report);
     Write(std::string("ending: ") + result.ending + " after " +
           std::to_string(result.answersTaken) + " answers; error: " + result.error + "\n");
+    Write(result.explanation);
 }
 
 }  // namespace

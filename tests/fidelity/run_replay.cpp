@@ -6,6 +6,7 @@
 #include "numtext/errors.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
+#include "shell/matrices_view.h"
 #include "solver/solve_run.h"
 
 namespace fidelity {
@@ -96,6 +97,7 @@ void Replay(const GeneratedRun& run, RunResult& result) {
         result.ending = 'C';
     }
     result.answersTaken = prompter.Taken();
+    result.explanation = shell::ExplainText(shell::ViewOfLastRun(*workspace, format));
 }
 
 std::uint64_t Digest(const RunResult& result) {
@@ -104,6 +106,7 @@ std::uint64_t Digest(const RunResult& result) {
     hash.Add(result.error);
     hash.Mix(static_cast<std::uint64_t>(result.ending));
     hash.Mix(result.answersTaken);
+    hash.Add(result.explanation);
     return hash.Value();
 }
 
