@@ -23,7 +23,8 @@ QIcon ProgramIcon() {
 
 std::unique_ptr<TForm1> CreateMainWindow() {
     QApplication::setWindowIcon(ProgramIcon());
-    return std::make_unique<TForm1>(shell::SolveRunOn(workspace), InputBox, ShowErrorBox);
+    return std::make_unique<TForm1>(shell::SolveRunOn(workspace), InputBox, ShowErrorBox,
+                                    &workspace);
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {

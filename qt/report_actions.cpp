@@ -14,7 +14,10 @@
 #include <memory>
 
 #include "qt/error_box.h"
+#include "qt/matrices_dialog.h"
+#include "qt/utf8_text.h"
 #include "shell/saved_report.h"
+#include "shell/window_design.h"
 
 namespace {
 
@@ -49,17 +52,23 @@ QByteArray ReportFileBytes(const QString& text) {
 }  // namespace
 
 ReportActions::ReportActions(QWidget& window, QPlainTextEdit& report,
-                             std::function<std::string()> lastAnswers)
+                             std::function<std::string()> lastAnswers,
+                             std::function<shell::MatricesView()> matrices)
     : QObject(&window),
       Save(AddAction(window, QStringLiteral("Salvar relatório…"), QKeySequence::Save)),
       Print(AddAction(window, QStringLiteral("Imprimir…"), QKeySequence::Print)),
       CopyAnswers(AddAction(window, QStringLiteral("Copiar respostas"), QKeySequence())),
+      ViewMatrices(AddAction(window, ToQString(shell::design::kMatricesItem),
+                             QKeySequence(Qt::CTRL | Qt::Key_M))),
       window_(window),
       report_(report),
-      lastAnswers_(std::move(lastAnswers)) {
+      lastAnswers_(std::move(lastAnswers)),
+      matrices_(std::move(matrices)) {
     connect(Save, &QAction::triggered, this, &ReportActions::SaveReport);
     connect(Print, &QAction::triggered, this, &ReportActions::PrintReport);
     connect(CopyAnswers, &QAction::triggered, this, &ReportActions::CopyLastAnswers);
+    connect(ViewMatrices, &QAction::triggered, this, &ReportActions::ShowMatrices);
+    ViewMatrices->setEnabled(matrices_ != nullptr);
     report.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&report, &QWidget::customContextMenuRequested, this, &ReportActions::ShowMenu);
 }
@@ -71,6 +80,7 @@ void ReportActions::ShowMenu(const QPoint& position) {
     menu->addAction(Print);
     CopyAnswers->setEnabled(!lastAnswers_().empty());
     menu->addAction(CopyAnswers);
+    menu->addAction(ViewMatrices);
     menu->exec(report_.viewport()->mapToGlobal(position));
 }
 
@@ -110,4 +120,13 @@ void ReportActions::CopyLastAnswers() {
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 #endif
     QGuiApplication::clipboard()->setText(text);
+}
+
+// A window of its own beside the report, closed and deleted by the user; a further one shows the
+// run as it is then.
+void ReportActions::ShowMatrices() {
+    if (!matrices_) return;
+    auto* dialog = new MatricesDialog(&window_, matrices_());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }

@@ -48,11 +48,16 @@ numtext::NumberFormat NumberFormatFromLocale() {
         numtext::SeparatorFromLocaleSetting(QLocale::system().decimalPoint().toStdString()));
 }
 
-TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError)
+TForm1::TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError,
+               const solver::SolverWorkspace* workspace)
     : Memo1(new QPlainTextEdit(this)),
       Button1(new QPushButton(ToQString(shell::design::kButton1Caption), this)),
       Button2(new QPushButton(ToQString(shell::design::kButton2Caption), this)),
-      Actions(new ReportActions(*this, *Memo1, [this] { return session_.LastAnswers(); })),
+      Actions(new ReportActions(
+          *this, *Memo1, [this] { return session_.LastAnswers(); },
+          workspace ? std::function<shell::MatricesView()>(
+                          [this, workspace] { return shell::ViewOfLastRun(*workspace, format_); })
+                    : nullptr)),
       run_(std::move(run)),
       prompt_(std::move(prompt)),
       showError_(std::move(showError)),

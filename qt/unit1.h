@@ -24,8 +24,10 @@ class TForm1 : public QWidget {
     // Shows the text of an error that ended a run; returns when the user has closed it.
     using ErrorDisplay = std::function<void(QWidget* owner, const std::string& text)>;
 
-    // "Executar" starts run, in the number format of the user's locale.
-    TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError);
+    // "Executar" starts run, in the number format of the user's locale; "Ver matrizes…" shows
+    // the last run of workspace, the one run works on (none: the item is disabled).
+    TForm1(shell::RunFunction run, PromptFunction prompt, ErrorDisplay showError,
+           const solver::SolverWorkspace* workspace = nullptr);
 
     // Appends the lines (each ended by '\n') at the end of Memo1, each as a line of its own
     // (shell::AppendedText), with one change of Memo1 and the caret after them.

@@ -5,6 +5,7 @@
 #include "numtext/float_text.h"
 #include "numtext/int_text.h"
 #include "numtext/powers_of_ten.h"
+#include "shell/window_design.h"
 #include "solver/diagnosis.h"
 #include "solver/factorization.h"
 
@@ -206,7 +207,7 @@ MatricesView ViewOfLastRun(const SolverWorkspace& ws, const numtext::NumberForma
 }
 
 std::string ExplainText(const MatricesView& view) {
-    std::string text = "Matrizes da ultima execucao\n\n";
+    std::string text = std::string(design::kMatricesTitle) + "\n\n";
     for (const auto& grid : view.grids) text += grid.title + "\n" + TabSeparated(grid) + "\n";
     for (const auto& note : view.notes) text += note + "\n";
     return text;

@@ -31,4 +31,12 @@ inline constexpr std::string_view kButton2Caption = "Executar";
 inline constexpr std::string_view kOkCaption = "OK";
 inline constexpr std::string_view kCancelCaption = "Cancel";
 
+// The matrices view of the last run (shell/matrices_view.h): the report menu's item, its
+// window's title and its buttons.
+inline constexpr std::string_view kMatricesItem = "Ver matrizes…";
+inline constexpr std::string_view kMatricesTitle = "Matrizes da ultima execucao";
+inline constexpr std::string_view kCopyGridCaption = "Copiar";
+inline constexpr std::string_view kCopyAllCaption = "Copiar tudo";
+inline constexpr std::string_view kCloseCaption = "Fechar";
+
 }  // namespace shell::design

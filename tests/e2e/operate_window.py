@@ -139,6 +139,35 @@ def copied_answers_pasted_back(program):
     check_equal(program.report(), report, "the report of the answers pasted back")
 
 
+MATRICES = "Matrizes da ultima execucao"
+HILBERT_3 = ["3", "1", "0.5", "0.333333333333333333", "0.5", "0.333333333333333333", "0.25",
+             "0.333333333333333333", "0.25", "0.2"]
+
+
+def matrices_view(program, console_program):
+    """Ver matrizes… by its key after the worked example and after Hilbert 3 (refused, its last
+    pivot named): what its Copiar tudo copies, read from the clipboard, is what
+    lu-console --explain writes to standard error for the same answers."""
+    for answers in [WORKED_RUN, HILBERT_3]:
+        program.click("Limpar")
+        program.click("Executar")
+        program.paste_block(ORDER, "\n".join(answers) + "\n")
+        program.report()  # the run has ended, and the report has the focus
+        program.desktop.xdotool("key", "ctrl+m")
+        window = program.dialog(MATRICES)
+        program.desktop.set_clipboard("")
+        program.desktop.xdotool("key", "Return")  # Copiar tudo, which has the focus
+        copied = wait_for(program.desktop.clipboard, "the matrices on the clipboard")
+        program.desktop.xdotool("key", "Escape")
+        program.wait_closed(window, MATRICES)
+        console = subprocess.run(
+            [console_program, "--decimal-separator", ".", "--explain"],
+            input="\n".join(answers) + "\n", capture_output=True, text=True)
+        check_equal(copied, console.stderr, "the matrices view against lu-console --explain")
+    if "o pivo da coluna 3 tem modulo 0.00555555555555553" not in copied:
+        raise AssertionError(f"Hilbert 3's failed pivot is not named:\n{copied}")
+
+
 def confirm(program, window, caption):
     """Enter in a file or print dialog, once more if the first went to the completion list that
     a typed path opens; until the dialog closes."""
@@ -294,6 +323,7 @@ def main():
                  pasted_from_the_context_menu]
         for case in cases:
             failures += attempt(case.__name__, lambda: case(program))
+        failures += attempt("matrices_view", lambda: matrices_view(program, args.console))
         status = program.close()
         print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
         failures += status != 0
