@@ -3,14 +3,12 @@
 # web page's site, and SHA256SUMS. Each comes from a build of CMakePresets.json's release presets
 # in a folder of its own (made when missing, brought up to date when there). The artefacts are
 # the same bytes wherever and whenever they are built from the same commit; the time they carry is
-# SOURCE_DATE_EPOCH, the commit's date unless it is set.
+# SOURCE_DATE_EPOCH, the commit's date unless it is set (a tree that is not a checkout of its own
+# must set it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) ||
-    { echo "release.sh: no commit to date the release by; set SOURCE_DATE_EPOCH" >&2; exit 1; }
-fi
+SOURCE_DATE_EPOCH=$(scripts/source-date-epoch.sh .)
 export SOURCE_DATE_EPOCH
 if [[ -d .git || -f .git ]] && [[ -n $(git status --porcelain --untracked-files=no) ]]; then
   echo "release.sh: the working tree has changes: dist/ is not the release of a commit" >&2

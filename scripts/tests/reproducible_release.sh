@@ -2,8 +2,10 @@
 # The release comes out the same, byte for byte, when built again elsewhere: the artefacts made
 # from the test command's own trees (LINUX_TREE, and the windows and web presets' trees, whose
 # package and page the other tests check) against those of scripts/release.sh run in a copy of
-# the sources in another folder, later, under umask 077, with another number of jobs, and as the
-# user nobody when run as root (otherwise with another HOME, USER and LOGNAME).
+# the sources in another folder (one whose name holds a letter outside ASCII), with the clock
+# 550 days ahead (so that a date in the artefacts shows), under umask 077, in another locale, with
+# another number of jobs, and as the user nobody when run as root (otherwise with another HOME,
+# USER and LOGNAME).
 # compare_artefacts.py names the first difference in each artefact that differs.
 #   reproducible_release.sh SOURCE_DIR LINUX_TREE
 set -euo pipefail
@@ -13,7 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM  # a test timed out still removes its folder
 chmod 755 "$work"
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
+SOURCE_DATE_EPOCH=$(bash "$source/scripts/source-date-epoch.sh" "$source")
+export SOURCE_DATE_EPOCH
 
 # The first build: the test trees, brought up to date.
 binary_dir() {
@@ -38,7 +41,7 @@ done
 bash "$source/scripts/package-release.sh" "$linux" "$windows" "$web" "$work/tested"
 
 # The second: the release script in a copy.
-copy=$work/another/folder/lu
+copy=$work/another/pasta/joão/lu
 bash "$here/copy_sources.sh" "$source" "$copy"
 mkdir -p "$work/home"
 user=lu-release as_other=() who="the same user under another name"
@@ -47,11 +50,13 @@ if [[ $(id -u) == 0 ]] && id nobody >/dev/null 2>&1; then
   who="the user nobody"
   chown -R nobody "$work/another" "$work/home"
 fi
-as_other+=(env HOME="$work/home" USER=$user LOGNAME=$user)
-echo "second build: $who, umask 077, $(($(nproc) + 1)) jobs, in another folder"
+as_other+=(env -u LC_ALL HOME="$work/home" USER=$user LOGNAME=$user LANG=pt_BR.UTF-8)
+later=(faketime -f +550d)
+echo "second build: $who, umask 077, $(($(nproc) + 1)) jobs, in $copy, on" \
+  "$("${later[@]}" date -u +%F), in the locale pt_BR.UTF-8"
 start=$(date +%s)
 (umask 077 && cd "$copy" && CMAKE_BUILD_PARALLEL_LEVEL=$(($(nproc) + 1)) \
-  "${as_other[@]}" scripts/release.sh >"$work/release.log" 2>&1) ||
+  "${as_other[@]}" "${later[@]}" scripts/release.sh >"$work/release.log" 2>&1) ||
   { tail -n 40 "$work/release.log"; echo "scripts/release.sh failed"; exit 1; }
 echo "scripts/release.sh from clean: $(($(date +%s) - start)) s"
 ls -l "$copy/dist"
