@@ -59,6 +59,8 @@ awk '$2 != "root/root" { print "owner:", $0; bad = 1 }
      /^[^d-]/ { print "not a file or directory:", $0; bad = 1 }
      END { exit bad }' <<<"$contents" || fail "package: wrong owners or modes"
 grep -q "libqt6widgets6" <<<"$(dpkg-deb --field "$deb" Depends)" || fail "package: no Qt in Depends"
+[[ $(dpkg-deb --field "$deb" Recommends) == qt6-translations-l10n ]] ||
+  fail "package: Qt's translations not recommended"
 description=$(dpkg-deb --field "$deb" Description)
 (($(wc -l <<<"$description") > 5)) || fail "package: no extended description"
 

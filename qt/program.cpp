@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "numtext/fpu_control.h"
 #include "qt/error_box.h"
@@ -21,6 +24,15 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
+// The "qt" catalog, which brings those of Qt's modules in one name.
+void InstallToolkitTranslations(const QLocale& locale) {
+    static QTranslator translator;
+    if (translator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
 std::unique_ptr<TForm1> CreateMainWindow() {
     QApplication::setWindowIcon(ProgramIcon());
     return std::make_unique<TForm1>(shell::SolveRunOn(workspace), InputBox, ShowErrorBox,
@@ -30,6 +42,7 @@ std::unique_ptr<TForm1> CreateMainWindow() {
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {
     numtext::SetExtendedPrecision();
     QApplication application(argc, argv);
+    InstallToolkitTranslations(QLocale::system());
     const auto form1 = CreateMainWindow();
     form1->show();
     if (whenShown) whenShown(*form1);

@@ -7,6 +7,12 @@
 
 #include "qt/unit1.h"
 
+class QLocale;
+
+// Qt's own texts (the report's edit menu, the file and print dialogs) in the user's language,
+// where the system has Qt's translations for it; they live as long as the program.
+void InstallToolkitTranslations(const QLocale& locale);
+
 // Start-up once the application object exists: the locale's decimal separator, the program's
 // icon and the main window.
 std::unique_ptr<TForm1> CreateMainWindow();

@@ -9,12 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <ctime>
 #include <memory>
 
 #include "qt/error_box.h"
 #include "qt/matrices_dialog.h"
+#include "qt/report_file.h"
 #include "qt/utf8_text.h"
 #include "shell/saved_report.h"
 #include "shell/window_design.h"
@@ -38,15 +38,6 @@ QString SuggestedFileName() {
     localtime_r(&now, &local);
 #endif
     return QString::fromStdString(shell::SavedReportName(local));
-}
-
-// The report's text as a file holds it: UTF-8, with the platform's line ends.
-QByteArray ReportFileBytes(const QString& text) {
-#ifdef _WIN32
-    return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
-#else
-    return text.toUtf8();
-#endif
 }
 
 }  // namespace
@@ -91,13 +82,10 @@ void ReportActions::SaveReport() {
                                                       QDir::home().filePath(SuggestedFileName()),
                                                       QStringLiteral("Texto (*.txt)"));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    const QByteArray bytes = ReportFileBytes(report_.toPlainText());
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return;
-    }
+    const QString error = WriteWhole(path, ReportFileBytes(*report_.document()));
+    if (error.isEmpty()) return;
     ShowErrorBox(&window_, QStringLiteral("Não foi possível salvar o relatório em %1: %2.")
-                               .arg(QDir::toNativeSeparators(path), file.errorString())
+                               .arg(QDir::toNativeSeparators(path), error)
                                .toStdString());
 }
 

@@ -92,8 +92,11 @@ void TForm1::LayOut() {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
-    Memo1->setGeometry(
-        ToQRect(shell::layout::ReportPlaceInClient(designed_.memo1, {width(), height()})));
+    const shell::layout::MainWindowLayout places =
+        shell::layout::PlacesInClient(designed_, {width(), height()});
+    Memo1->setGeometry(ToQRect(places.memo1));
+    Button1->setGeometry(ToQRect(places.button1));
+    Button2->setGeometry(ToQRect(places.button2));
     QWidget::resizeEvent(event);
 }
 

@@ -49,10 +49,23 @@ MainWindowLayout MainWindowLayoutFor(int lineHeight) {
             ScaledForLineHeight(designed.button2, lineHeight)};
 }
 
-Rect ReportPlaceInClient(const Rect& designed, Size client) {
-    return {designed.left, designed.top,
-            std::clamp(client.width - designed.left, 0, designed.width),
-            std::clamp(client.height - designed.top, 0, designed.height)};
+MainWindowLayout PlacesInClient(const MainWindowLayout& designed, Size client) {
+    const int lacking = std::max(0, designed.client.width - client.width);
+    const auto moved = [lacking](Rect button) {
+        button.left = std::max(0, button.left - lacking);
+        return button;
+    };
+    const Rect button1 = moved(designed.button1);
+    const Rect button2 = moved(designed.button2);
+    const Rect& memo = designed.memo1;
+    const int buttonsLeft = std::min(designed.button1.left, designed.button2.left);
+    const int gap = buttonsLeft - (memo.left + memo.width);
+    const int reportRight = std::min(client.width, std::min(button1.left, button2.left) - gap);
+    return {client,
+            {memo.left, memo.top, std::clamp(reportRight - memo.left, 0, memo.width),
+             std::clamp(client.height - memo.top, 0, memo.height)},
+            button1,
+            button2};
 }
 
 Rect WithinWorkArea(const Rect& window, const Rect& workArea) {

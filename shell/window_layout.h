@@ -36,10 +36,13 @@ struct MainWindowLayout {
 };
 MainWindowLayout MainWindowLayoutFor(int lineHeight);
 
-// Where the client area is smaller than the designed one, the report area keeps its designed
-// place and gives up what does not fit, so that its view, which follows the caret, shows the
-// last line; at the designed size or larger it is the designed place.
-Rect ReportPlaceInClient(const Rect& designed, Size client);
+// The controls' places in a client area of this size. At the designed size or larger they are the
+// designed places. In a smaller one, as on a screen too small for the window, the report area
+// keeps its designed left and top and gives up what does not fit, so that its view, which follows
+// the caret, shows the last line; and where it is narrower, the buttons move left by what it
+// lacks (no further than its left edge), keeping their designed margin to the right edge, so that
+// they stay whole and can be clicked, and the report area ends the designed gap before them.
+MainWindowLayout PlacesInClient(const MainWindowLayout& designed, Size client);
 
 // The window moved, and cut where it is larger, so that it lies within the work area.
 Rect WithinWorkArea(const Rect& window, const Rect& workArea);

@@ -134,7 +134,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ShowReportMenu(handle_, Memo1, lParam, !session_.LastAnswers().empty());
             return 0;
         case WM_SIZE:
-            if (wParam != SIZE_MINIMIZED && Memo1 != nullptr) PlaceReport();
+            if (wParam != SIZE_MINIMIZED && Memo1 != nullptr) PlaceControls();
             return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -193,8 +193,6 @@ void TForm1::CreateFontForDpi(UINT dpi) {
 // the work area of the window's monitor leaves room, and the window is moved into it.
 void TForm1::LayOut() {
     const shell::layout::MainWindowLayout place = shell::layout::MainWindowLayoutFor(lineHeight_);
-    Place(Button1, place.button1);
-    Place(Button2, place.button2);
     RECT frame{0, 0, place.client.width, place.client.height};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, GetDpiForWindow(handle_));
     RECT window{};
@@ -208,17 +206,20 @@ void TForm1::LayOut() {
         {work.left, work.top, work.right - work.left, work.bottom - work.top});
     SetWindowPos(handle_, nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceReport();
+    PlaceControls();
 }
 
-// Memo1 in its designed place, cut to the client area where that is smaller, its view
+// The controls in their places for the client area (shell::layout::PlacesInClient), Memo1's view
 // following the caret again.
-void TForm1::PlaceReport() {
+void TForm1::PlaceControls() {
     RECT client{};
     GetClientRect(handle_, &client);
-    Place(Memo1, shell::layout::ReportPlaceInClient(
-                     shell::layout::MainWindowLayoutFor(lineHeight_).memo1,
-                     {static_cast<int>(client.right), static_cast<int>(client.bottom)}));
+    const shell::layout::MainWindowLayout places = shell::layout::PlacesInClient(
+        shell::layout::MainWindowLayoutFor(lineHeight_),
+        {static_cast<int>(client.right), static_cast<int>(client.bottom)});
+    Place(Memo1, places.memo1);
+    Place(Button1, places.button1);
+    Place(Button2, places.button2);
     SendMessageW(Memo1, EM_SCROLLCARET, 0, 0);
 }
 

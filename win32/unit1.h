@@ -54,7 +54,7 @@ class TForm1 {
 
     void CreateFontForDpi(UINT dpi);
     void LayOut();
-    void PlaceReport();
+    void PlaceControls();
     bool MemoEndsWithLineBreak() const;
 
     shell::RunFunction run_;

@@ -19,6 +19,7 @@
 #include "qt/answer_edit.h"
 #include "qt/error_box.h"
 #include "qt/input_box.h"
+#include "qt/program.h"
 #include "qt/report_actions.h"
 #include "qt/tests/dialog_answers.h"
 #include "qt/unit1.h"
@@ -74,6 +75,7 @@ class WindowTest : public QObject {
     void theRecallKeyAfterASlipAndAfterLimpar();
     void theReportMenuAddsSaveTheAnswersAndPrint();
     void copiarRespostasCopiesTheLastRunsAnswers();
+    void theToolkitsOwnItemsInTheUsersLanguage();  // last: it leaves Qt's translation installed
 };
 
 void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
@@ -103,19 +105,30 @@ void WindowTest::controlsHaveTheirDesignedPlacesAndTabOrder() {
 void WindowTest::controlsKeepTheirPlacesWhenResized() {
     TForm1 form(NoRun, InputBox, ShowErrorBox);
     const QRect memo = form.Memo1->geometry();
+    const QRect button1 = form.Button1->geometry();
     const QRect button2 = form.Button2->geometry();
+    const QSize designedClient = form.size();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(1600, 1200);
     QCOMPARE(form.Memo1->geometry(), memo);
     QCOMPARE(form.Button2->geometry(), button2);
-    // Smaller than designed: the report area gives up what does not fit, the buttons stay.
-    form.resize(memo.width() + 100, memo.height() - 80);
+    // Lower than designed: the report area gives up what does not fit, the buttons stay.
+    form.resize(1600, memo.height() - 80);
     QCOMPARE(form.Memo1->geometry(),
              QRect(memo.topLeft(), QSize(memo.width(), memo.height() - 80)));
     QCOMPARE(form.Button2->geometry(), button2);
-    form.resize(300, 200);
-    QCOMPARE(form.Memo1->geometry(), QRect(memo.topLeft(), QSize(300, 200)));
+    // Narrower, as on a screen too small for the window: the buttons move left by what it lacks,
+    // whole, and the report area ends before them.
+    for (const int width : {memo.width() + 100, 300}) {
+        form.resize(width, 200);
+        const int lacking = designedClient.width() - width;
+        QCOMPARE(form.Button1->geometry(), button1.translated(-lacking, 0));
+        QCOMPARE(form.Button2->geometry(), button2.translated(-lacking, 0));
+        QVERIFY(form.rect().contains(form.Button2->geometry()));
+        QVERIFY(form.Memo1->geometry().right() < form.Button1->x());
+        QCOMPARE(form.Memo1->height(), 200);
+    }
 }
 
 void WindowTest::assistiveTechnologySeesANamedFrameAndReport() {
@@ -519,6 +532,18 @@ void WindowTest::copiarRespostasCopiesTheLastRunsAnswers() {
     QVERIFY(form.Actions->CopyAnswers->isEnabled());
     form.Actions->CopyAnswers->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\n5\n10\nnao\n"));
+}
+
+// On a Portuguese desktop the edit menu's items are Portuguese beside Lu's own.
+void WindowTest::theToolkitsOwnItemsInTheUsersLanguage() {
+    TForm1 form(NoRun, InputBox, ShowErrorBox);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    InstallToolkitTranslations(QLocale(QStringLiteral("pt_BR")));
+    const QStringList items = ReportMenuItems(form);
+    for (const char* item : {"&Desfazer", "&Copiar", "Selecionar tudo", "Salvar relatório…"}) {
+        QVERIFY2(items.contains(QString::fromUtf8(item)), item);
+    }
 }
 
 int main(int argc, char* argv[]) {

@@ -11,6 +11,7 @@
 namespace shell {
 namespace {
 
+using layout::MainWindowLayout;
 using layout::Rect;
 using layout::Size;
 
@@ -52,27 +53,33 @@ TEST(MainWindowLayout, ScalesEveryPlaceAndTheClientByLineHeightOver13) {
     EXPECT_EQ(layout::MainWindowLayoutFor(16), expected);
 }
 
-TEST(ReportPlaceInClient, GivesUpWhatDoesNotFitAndNothingAtTheDesignedSize) {
-    const Rect designed{0, 0, 1110, 1140};  // Memo1 at line height 25
+TEST(PlacesInClient, TheDesignedAtTheDesignedSizeAndEveryButtonWholeWhereNarrower) {
+    const MainWindowLayout designed = layout::MainWindowLayoutFor(13);
     struct Case {
         Size client;
-        Rect expected;
+        Rect memo1, button1, button2;
     };
     const Case cases[] = {
-        {{1550, 1148}, designed},          // the designed client
-        {{2000, 1500}, designed},          // larger: never more than designed
-        {{1278, 991}, {0, 0, 1110, 991}},  // lower than designed: the height cut
-        {{900, 1200}, {0, 0, 900, 1140}},  // narrower: the width cut
-        {{800, 600}, {0, 0, 800, 600}},    // both
-        {{0, 0}, {0, 0, 0, 0}},            // minimised
+        {{806, 597}, {0, 0, 577, 593}, {600, 8, 193, 65}, {600, 104, 193, 81}},   // as designed
+        {{1200, 900}, {0, 0, 577, 593}, {600, 8, 193, 65}, {600, 104, 193, 81}},  // never more
+        {{806, 400}, {0, 0, 577, 400}, {600, 8, 193, 65}, {600, 104, 193, 81}},   // lower: cut
+        // 1024 x 600 at scale 1.5, the window cut to the work area: the buttons move left.
+        {{682, 370}, {0, 0, 453, 370}, {476, 8, 193, 65}, {476, 104, 193, 81}},
+        {{250, 300}, {0, 0, 21, 300}, {44, 8, 193, 65}, {44, 104, 193, 81}},
+        {{100, 300}, {0, 0, 0, 300}, {0, 8, 193, 65}, {0, 104, 193, 81}},  // at the left edge
+        {{0, 0}, {0, 0, 0, 0}, {0, 8, 193, 65}, {0, 104, 193, 81}},        // minimised
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(layout::ReportPlaceInClient(designed, c.client), c.expected)
-            << c.client.width << " x " << c.client.height;
+        const MainWindowLayout places = layout::PlacesInClient(designed, c.client);
+        const auto about = std::to_string(c.client.width) + " x " + std::to_string(c.client.height);
+        EXPECT_EQ(places.client, c.client) << about;
+        EXPECT_EQ(places.memo1, c.memo1) << about;
+        EXPECT_EQ(places.button1, c.button1) << about;
+        EXPECT_EQ(places.button2, c.button2) << about;
     }
-    // A place away from the client's corner keeps its left and top; what is left of it is cut.
-    EXPECT_EQ(layout::ReportPlaceInClient({10, 20, 100, 100}, {50, 200}), (Rect{10, 20, 40, 100}));
-    EXPECT_EQ(layout::ReportPlaceInClient({10, 20, 100, 100}, {5, 10}), (Rect{10, 20, 0, 0}));
+    // Scaled: the designed places at line height 25 stay those at the designed client size.
+    const MainWindowLayout large = layout::MainWindowLayoutFor(25);
+    EXPECT_EQ(layout::PlacesInClient(large, large.client), large);
 }
 
 TEST(WithinWorkArea, MovesTheWindowInAndCutsWhatIsLarger) {

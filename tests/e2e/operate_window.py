@@ -12,7 +12,8 @@ import traceback
 from pathlib import Path
 
 import scenarios
-from desktop import DESIGNED_CLIENT_WIDTH, MEMO_POINT, Desktop, Program, wait_for
+from desktop import (BUTTON_CENTRES, DESIGNED_CLIENT_WIDTH, MEMO_POINT, Desktop, Program,
+                     wait_for)
 from scenarios import CAPTIONS, GOLDEN, ORDER, TITLE, check_equal
 
 COEFFICIENT = CAPTIONS["a"]
@@ -275,6 +276,39 @@ def last_line_visible(desktop, binary, scale):
     check_equal(program.close(), 0, "exit status")
 
 
+def buttons_in_a_cut_window(desktop, binary, scale):
+    """On a screen narrower than the window at its scale: the window cut to the screen, and each
+    button clicked near its left and its right edge, whole within the window (while the buttons
+    kept their designed places, their left parts lay under the report area and their right parts
+    outside the window)."""
+    program = Program(desktop, binary, scale=scale)
+    width = program.client_size()[0]
+    lacking = DESIGNED_CLIENT_WIDTH - width / scale
+    check_equal(lacking > 0, True, f"the window cut to the screen ({width} pixels)")
+
+    def click(button, offset):  # designed pixels from its centre, the buttons 193 wide
+        x, y = BUTTON_CENTRES[button]
+        desktop.xdotool("mousemove", "--window", str(program.window),
+                        str(round((x + offset - lacking) * scale)), str(round(y * scale)),
+                        "click", "1")
+
+    def cancelled_run(offset):
+        click("Executar", offset)
+        window = program.dialog(ORDER)
+        desktop.xdotool("key", "Escape")
+        program.wait_closed(window, ORDER)
+        program.error_box(TITLE)
+        return program.report()
+
+    report = cancelled_run(-80)
+    check_equal(report.splitlines()[0], "Resolucao de sistemas lineares por Fatoracao LU",
+                "Executar clicked")
+    for offset in (-80, 80):
+        click("Limpar", offset)
+        check_equal(cancelled_run(-offset), report, "Limpar clicked: the next run's report alone")
+    check_equal(program.close(), 0, "exit status")
+
+
 def changed_columns(before, after):
     """The leftmost and rightmost columns where two screens differ, or None."""
     width, _, old = before
@@ -336,6 +370,11 @@ def main():
             with Desktop(screen, panel) as small:
                 last_line_visible(small, args.binary, scale)
         failures += attempt(f"last_line_visible {screen} at {scale}", case)
+    # A 1024 x 600 netbook screen at 150 %: the window is cut to its width.
+    def narrow():
+        with Desktop("1024x600", 0) as small:
+            buttons_in_a_cut_window(small, args.binary, 1.5)
+    failures += attempt("buttons_in_a_cut_window 1024x600 at 1.5", narrow)
     return 1 if failures else 0
 
 
