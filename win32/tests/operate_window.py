@@ -719,6 +719,38 @@ def within(inner, outer):
             and inner[3] <= outer[3])
 
 
+def check_controls_within(lu, about):
+    """The client area within the work area and every control whole within the client area; the
+    client area of the window as it is shown."""
+    main = lu.refresh()
+    client = [main["origin"][0], main["origin"][1], main["origin"][0] + main["client"][2],
+              main["origin"][1] + main["client"][3]]
+    check_equal(within(client, main["work"]), True,
+                f"{about}: the client area {client} in the work area {main['work']}")
+    for text in ("Edit", "Limpar", "Executar"):
+        rect = lu.control(text, main)["rect"]
+        check_equal(within(rect, client), True, f"{about}: {text} {rect} in the client {client}")
+    return client
+
+
+def small_screen_at(dpi):
+    """On a 1024 x 600 screen at this resolution the window is cut to the screen, its buttons
+    whole in it, and a run typed through them gives lu-console's report."""
+    def session(wine, program):
+        try:
+            wine.set_screen_dpi(dpi)
+            lu = Lu(wine, program)
+            check_controls_within(lu, f"1024 x 600 at {dpi} dpi")
+            lu.click("Limpar")
+            lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
+            check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "lu-console's report")
+            check_equal(lu.close(), 0, "exit status")
+        finally:
+            wine.set_screen_dpi(None)
+    session.__name__ = f"small_screen_at_{dpi}_dpi"
+    return session
+
+
 def screen_at_192_dpi(wine, program):
     """At 192 dpi the designed window is larger than the 1280 x 1024 screen: the window is first
     shown within the work area, the report area is cut to the client area, and after a typed run
@@ -726,13 +758,8 @@ def screen_at_192_dpi(wine, program):
     try:
         wine.set_screen_dpi(192)
         lu = Lu(wine, program)
-        main = lu.refresh()
-        memo = lu.control("Edit", main)
-        client = [main["origin"][0], main["origin"][1], main["origin"][0] + main["client"][2],
-                  main["origin"][1] + main["client"][3]]
-        check_equal((within(main["rect"], main["work"]), within(memo["rect"], client)),
-                    (True, True), f"window {main['rect']} in the work area {main['work']}, "
-                    f"report {memo['rect']} in the client area {client}")
+        client = check_controls_within(lu, "192 dpi")
+        memo = lu.control("Edit")
         check_equal(size(client)[1] < 1024 < 597 * 2, True, f"the client area {client} cut")
         lu.run(worked_answers(WORKED_ANSWERS), last=ANOTHER)
         check_equal(lu.report(), wine.console_report(WORKED_ANSWERS), "lu-console's report")
@@ -807,6 +834,18 @@ def main():
                 print(f"FAIL {session.__name__}\n{traceback.format_exc()}", flush=True)
                 wine.kill_programs()
         wine.wait_until_idle()
+    for session in [small_screen_at(120), small_screen_at(144)]:
+        with Desktop("1024x600", 0) as small:
+            wine = Wine(small, wine_command, window_texts, console)
+            try:
+                start = time.monotonic()
+                session(wine, program)
+                print(f"PASS {session.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
+            except Exception:
+                failures += 1
+                print(f"FAIL {session.__name__}\n{traceback.format_exc()}", flush=True)
+                wine.kill_programs()
+            wine.wait_until_idle()
     return 1 if failures else 0
 
 
