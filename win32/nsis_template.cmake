@@ -1,4 +1,4 @@
-# CPack's NSIS script template with two changes, written into the build folder where CPack
+# CPack's NSIS script template with these changes, written into the build folder where CPack
 # looks for templates first:
 # - the installer, having run an earlier install's uninstaller in place (which cannot remove
 #   itself while it runs), removes that uninstaller and the then empty folder, so that an install
@@ -6,6 +6,7 @@
 # - an uninstall key whose uninstaller is gone (the install folder deleted by hand) is stale: the
 #   installer drops it, with the vendor key and the Start-menu entries it names, and installs;
 #   a silent install is never held by a box;
+# - the pages and boxes are in Portuguese or English, as the system's language is;
 # - the uninstaller removes the uninstall key, the vendor key and the Start-menu entries only where
 #   $OWN_ENTRY (set by CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS) says they are its install's.
 set(template_in ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
@@ -37,7 +38,7 @@ lu_replace_once("  ExecWait '\"$0\" /S _?=$3' ;Do not copy the uninstaller to a 
   RMDir \"$3\"
   Goto inst")
 lu_replace_once("  MessageBox MB_OK|MB_ICONSTOP \"Uninstall failed.\"\n  Abort\n"
-"  MessageBox MB_OK|MB_ICONSTOP \"Uninstall failed.\" /SD IDOK
+"  MessageBox MB_OK|MB_ICONSTOP \"$(LU_UNINSTALL_FAILED)\" /SD IDOK
   Abort
 
 stale_entry:
@@ -50,6 +51,19 @@ stale_entry:
   Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"
   RMDir \"$SMPROGRAMS\\$MUI_TEMP\"
   SetShellVarContext current
+")
+lu_replace_once("\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
+                "\"$(LU_ALREADY_INSTALLED)\"")
+# The pages in Portuguese or in English, as the system's language is Portuguese or not (NSIS
+# takes the language of the user's interface where it has it, then one of the same family, then
+# the first); CPack's own boxes with them.
+string(REGEX MATCH "(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n)+" languages "${template}")
+lu_replace_once("${languages}" "  !insertmacro MUI_LANGUAGE \"English\"
+  !insertmacro MUI_LANGUAGE \"PortugueseBR\"
+  LangString LU_ALREADY_INSTALLED \${LANG_ENGLISH} \"@CPACK_NSIS_PACKAGE_NAME@ is already installed.$\\n$\\nDo you want to uninstall the old version before installing the new one?\"
+  LangString LU_ALREADY_INSTALLED \${LANG_PORTUGUESEBR} \"O @CPACK_NSIS_PACKAGE_NAME@ já está instalado.$\\n$\\nDeseja desinstalar a versão anterior antes de instalar a nova?\"
+  LangString LU_UNINSTALL_FAILED \${LANG_ENGLISH} \"Uninstall failed.\"
+  LangString LU_UNINSTALL_FAILED \${LANG_PORTUGUESEBR} \"A desinstalação falhou.\"
 ")
 lu_replace_once("  DeleteRegKey SHCTX \"${key}\"\n"
                 "  StrCmp $OWN_ENTRY 1 0 +2\n  DeleteRegKey SHCTX \"${key}\"\n")

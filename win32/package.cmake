@@ -41,6 +41,8 @@ if(LU_MAKENSIS)
     # No file times in the installer (CPack writes some of its files at packaging time), so that
     # it is the same bytes on every build; installed files get the time of their installation.
     "SetDateSave off"
+    # The last page offers to start Lu and to show the read-me.
+    "!define MUI_FINISHPAGE_SHOWREADME \"$INSTDIR\\README.txt\""
     "VIProductVersion ${version}"
     "VIFileVersion ${version}"
     "VIAddVersionKey /LANG=1033 ProductName Lu"
@@ -53,6 +55,7 @@ if(LU_MAKENSIS)
   set(CPACK_NSIS_DISPLAY_NAME Lu)
   set(CPACK_NSIS_PACKAGE_NAME Lu)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+  set(CPACK_NSIS_MUI_FINISHPAGE_RUN Lu.exe)
   set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_SOURCE_DIR}/lu.ico)
   set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/lu.ico)
   # The uninstall key (CPack writes DisplayName, DisplayVersion, Publisher, UninstallString,

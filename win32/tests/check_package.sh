@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Windows package: the zip's contents (stripped programs with full version information, the
 # read-me and the licence with CR LF line ends), and the installer run silently under wine, with
-# its licence page, Start-menu entry, uninstall registration and uninstaller.
-#   check_package.sh BUILD_DIR WINE
+# its licence page, Start-menu entry, uninstall registration and uninstaller; then its pages,
+# walked on a desktop (installer_pages.py, which reads them with WINDOW_TEXTS_EXE).
+#   check_package.sh BUILD_DIR WINE WINDOW_TEXTS_EXE
 set -euo pipefail
-build=$1 wine=$2
+build=$1 wine=$2 window_texts=$3
+here=$(cd "$(dirname "$0")" && pwd)
 # No menu entries of the desktop outside the prefix for the Start-menu entry.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 cd "$build"
@@ -171,6 +173,7 @@ rm -rf "$elsewhere"
 # The installer's wine session ends with this test, so that the tests after it never meet a wine
 # server still shutting down.
 timeout 60 "$(dirname "$wine")/wineserver" -w || echo "the wine server had not ended after 60 s"
+python3 "$here/installer_pages.py" "$wine" "$PWD/$package.exe" "$window_texts"
 echo "package $package: zip $(stat -c %s "$package.zip") bytes, installer" \
   "$(stat -c %s "$package.exe") bytes; contents, version information, installer, Start-menu" \
-  "entry, uninstall key and uninstaller checked"
+  "entry, uninstall key, uninstaller and pages checked"
