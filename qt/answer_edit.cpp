@@ -17,59 +17,14 @@ bool AnswerEdit::PasteBlockFrom(QClipboard::Mode mode) {
     return true;
 }
 
-void AnswerEdit::SetRecall(std::optional<QString> lastAnswer, bool canRecallRest) {
-    lastAnswer_ = std::move(lastAnswer);
-    canRecallRest_ = canRecallRest;
-}
-
 void AnswerEdit::keyPressEvent(QKeyEvent* event) {
     const bool pastedABlock =
         event == QKeySequence::Paste && !isReadOnly() && PasteBlockFrom(QClipboard::Clipboard);
-    if (pastedABlock || Recalled(*event)) {
+    if (pastedABlock) {
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-// Up and Down arrow (the keypad's too) and F2, without Shift, Ctrl or Alt. F2 with nothing to
-// recall leaves the box as it is.
-bool AnswerEdit::Recalled(const QKeyEvent& event) {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || isReadOnly()) return false;
-    switch (event.key()) {
-        case Qt::Key_Up:
-            if (!lastAnswer_) return false;
-            ShowLastAnswer();
-            return true;
-        case Qt::Key_Down:
-            if (!beforeRecall_) return false;
-            ShowTextBeforeRecall();
-            return true;
-        case Qt::Key_F2:
-            if (canRecallRest_) emit recallRestRequested();
-            return true;
-        default:
-            return false;
-    }
-}
-
-void AnswerEdit::ShowLastAnswer() {
-    if (!beforeRecall_) {
-        beforeRecall_ = Shown{text(), cursorPosition(), selectionStart(), selectionLength()};
-    }
-    setText(*lastAnswer_);
-    selectAll();
-}
-
-void AnswerEdit::ShowTextBeforeRecall() {
-    const Shown before = *beforeRecall_;
-    beforeRecall_.reset();
-    setText(before.text);
-    if (before.selectionStart >= 0) {
-        setSelection(before.selectionStart, before.selectionLength);
-    } else {
-        setCursorPosition(before.cursor);
-    }
 }
 
 namespace {

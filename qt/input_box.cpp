@@ -1,7 +1,9 @@
 #include "qt/input_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -32,6 +34,27 @@ QString WithoutAccessKeyMarks(const QString& text) {
     return shown;
 }
 
+shell::EditBoxState EditBoxStateOf(const QLineEdit& edit) {
+    const auto caret = static_cast<std::size_t>(edit.cursorPosition());
+    std::size_t anchor = caret;
+    if (edit.hasSelectedText()) {
+        const auto start = static_cast<std::size_t>(edit.selectionStart());
+        anchor = start == caret ? static_cast<std::size_t>(edit.selectionEnd()) : start;
+    }
+    return {ToUtf8(edit.text()), anchor, caret};
+}
+
+void ShowInEditBox(QLineEdit& edit, const shell::EditBoxState& box) {
+    edit.setText(ToQString(box.text));
+    const auto anchor = static_cast<int>(box.anchor);
+    const auto caret = static_cast<int>(box.caret);
+    if (anchor == caret) {
+        edit.setCursorPosition(caret);
+    } else {
+        edit.setSelection(anchor, caret - anchor);
+    }
+}
+
 }  // namespace
 
 TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const QString& prompt,
@@ -54,7 +77,6 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     Edit->setAccessibleName(promptText.isEmpty() ? caption : promptText);
     Edit->setMaxLength(static_cast<int>(shell::kMaxAnswerLength));
     connect(Edit, &AnswerEdit::blockPasted, this, &TInputBoxDialog::AcceptBlock);
-    connect(Edit, &AnswerEdit::recallRestRequested, this, &TInputBoxDialog::AcceptRecall);
     // The recall keys, told where a user looks for them without changing what the dialog shows.
     Edit->setToolTip(ToQString(shell::kRecallKeysHint));
     Edit->setAccessibleDescription(ToQString(shell::kRecallKeysHint));
@@ -62,7 +84,10 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    (new EnterKeys(this))->Watch({Edit, OkButton, CancelButton});
+    for (QWidget* control : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(OkButton),
+                             static_cast<QWidget*>(CancelButton)}) {
+        control->installEventFilter(this);
+    }
     setTabOrder(Edit, OkButton);
     setTabOrder(OkButton, CancelButton);
     Edit->setFocus();
@@ -70,7 +95,45 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     PlaceOnOwnersScreen(owner);
 }
 
+void TInputBoxDialog::SetRecall(std::optional<std::string_view> lastAnswer, bool canRecallRest) {
+    keys_ = shell::PromptKeys(lastAnswer, canRecallRest);
+}
+
 QString TInputBoxDialog::Text() const { return Edit->text(); }
+
+bool TInputBoxDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const shell::KeyFocus focus =
+        watched == Edit ? shell::KeyFocus::kEditBox : shell::KeyFocus::kButton;
+    return Act(keys_.Press(DialogKeyOf(key), ModifiersOf(key), focus, EditBoxStateOf(*Edit)),
+               watched);
+}
+
+bool TInputBoxDialog::Act(shell::KeyAction action, QObject* watched) {
+    switch (action) {
+        case shell::KeyAction::kToolkit:
+            return false;
+        case shell::KeyAction::kNothing:
+            break;
+        case shell::KeyAction::kShowInBox:
+            ShowInEditBox(*Edit, keys_.Shown());
+            break;
+        case shell::KeyAction::kPressButton:
+            if (auto* button = qobject_cast<QAbstractButton*>(watched)) button->click();
+            break;
+        case shell::KeyAction::kConfirm:
+            OkButton->click();
+            break;
+        case shell::KeyAction::kCancel:
+            CancelButton->click();
+            break;
+        case shell::KeyAction::kRecallRest:
+            AcceptRecall();
+            break;
+    }
+    return true;
+}
 
 void TInputBoxDialog::AcceptBlock(const QString& block) {
     pastedBlock_ = block;
@@ -116,9 +179,7 @@ shell::DialogAnswer InputBox(QWidget* owner, const shell::PromptRequest& request
     TInputBoxDialog dialog(owner, ToQString(request.caption), ToQString(request.prompt),
                            ToQString(request.defaultText));
     dialog.Edit->SetDecimalSeparator(request.decimalSeparator);
-    dialog.Edit->SetRecall(
-        request.lastAnswer ? std::optional<QString>(ToQString(*request.lastAnswer)) : std::nullopt,
-        request.canRecallRest);
+    dialog.SetRecall(request.lastAnswer, request.canRecallRest);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // Back to where the user was; the window's focused control gets the focus again.
     if (previouslyActive) previouslyActive->activateWindow();

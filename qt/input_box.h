@@ -2,9 +2,11 @@
 // The one-line prompt dialog of a run.
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "shell/prompt_keys.h"
 #include "shell/run_session.h"
 
 class AnswerEdit;
@@ -13,12 +15,17 @@ class QPushButton;
 
 // Prompt text, edit box and the buttons "OK" and "Cancel", laid out in dialog units of its font.
 // A block of answers pasted into the edit box closes it as OK does, with the block as answer; so
-// does the recall key F2 where there is a rest of the last run to recall.
+// does the recall key F2 where there is a rest of the last run to recall. Its keys are the rule of
+// shell/prompt_keys.h.
 class TInputBoxDialog : public QDialog {
     Q_OBJECT
   public:
     TInputBoxDialog(QWidget* owner, const QString& caption, const QString& prompt,
                     const QString& defaultText);
+
+    // What the recall keys give here: the last run's answer at this prompt (none where that run
+    // ended before it), and whether F2 can answer from this prompt on.
+    void SetRecall(std::optional<std::string_view> lastAnswer, bool canRecallRest);
 
     QString Text() const;
     // The block pasted, when a block closed the dialog.
@@ -31,12 +38,19 @@ class TInputBoxDialog : public QDialog {
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // Carries out what the rule gave a key pressed on the control watched; false for a key that
+    // is the control's own.
+    bool Act(shell::KeyAction action, QObject* watched);
     void LayOut();
     void PlaceOnOwnersScreen(QWidget* owner);
     void AcceptBlock(const QString& block);
     void AcceptRecall();
 
+    shell::PromptKeys keys_;
     QString pastedBlock_;
     bool closedByABlock_ = false;
     bool closedByRecall_ = false;

@@ -35,6 +35,10 @@ std::size_t CharacterLength(std::string_view text) {
     return length;
 }
 
+// The UTF-16 units of a character of that many bytes (0 for a byte that begins none, which
+// counts one, as the replacement character a decoder would make of it).
+std::size_t UnitsOf(std::size_t characterLength) { return characterLength == 4 ? 2 : 1; }
+
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 // True when the text holds at least two cells separated by spaces.
@@ -80,15 +84,24 @@ std::string CutToAnswerLength(std::string answer) {
     std::size_t units = 0;
     for (std::size_t i = 0; i < answer.size();) {
         const std::size_t length = CharacterLength(std::string_view(answer).substr(i));
-        const std::size_t characterUnits = length == 4 ? 2 : 1;
-        if (units + characterUnits > kMaxAnswerLength) {
+        if (units + UnitsOf(length) > kMaxAnswerLength) {
             answer.resize(i);
             break;
         }
-        units += characterUnits;
+        units += UnitsOf(length);
         i += length == 0 ? 1 : length;
     }
     return answer;
+}
+
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(text.substr(i));
+        units += UnitsOf(length);
+        i += length == 0 ? 1 : length;
+    }
+    return units;
 }
 
 bool IsAnswerBlock(std::string_view pasted, std::string_view decimalSeparator) {

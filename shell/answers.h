@@ -28,6 +28,9 @@ inline constexpr std::size_t kMaxAnswerLength = 255;
 // one, as the replacement character a decoder would make of it.
 std::string CutToAnswerLength(std::string answer);
 
+// The text's length in UTF-16 units, each character counted as CutToAnswerLength counts it.
+std::size_t Utf16Length(std::string_view text);
+
 // True for the separators of a block's cells: space, tab, carriage return and line feed.
 inline bool IsCellSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 

@@ -1,5 +1,6 @@
 // The page's handlers, called from web/page/lu.js: "Executar", the answers to its prompts, the
-// rules of a pasted block and of recall, "Copiar respostas" and the browser's language.
+// rules of a pasted block, of recall and of the dialogs' keys, "Copiar respostas" and the
+// browser's language.
 
 #include <emscripten.h>
 
@@ -7,13 +8,16 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
+#include "shell/prompt_keys.h"
 #include "shell/recall_keys.h"
+#include "web/page_names.h"
 #include "web/page_run.h"
 
 namespace {
@@ -51,6 +55,15 @@ solver::SolverWorkspace workspace;
 numtext::NumberFormat format;
 
 web::PageRun run;
+
+shell::PromptKeys promptKeys;  // of the prompt the page shows
+
+EM_JS(void, PageSetShownBox, (std::size_t anchor, std::size_t caret),
+      { Module.shownBox = {text : Module.shownBoxText, anchor : anchor, caret : caret}; });
+
+shell::KeyModifiers Modifiers(bool shift, bool control, bool alt, bool system) {
+    return {.shift = shift, .control = control, .alt = alt, .system = system};
+}
 
 }  // namespace
 
@@ -91,6 +104,52 @@ EMSCRIPTEN_KEEPALIVE void TellLastAnswers() { SetPageText("lastAnswers", run.Las
 // How the prompt's keys recall the last run, as `Module.recallKeysHint`.
 EMSCRIPTEN_KEEPALIVE void TellRecallKeysHint() {
     SetPageText("recallKeysHint", shell::kRecallKeysHint);
+}
+
+// The names of the values that cross between the core and the page, as `Module.names`.
+EMSCRIPTEN_KEEPALIVE void TellNames() { web::TellPageNames(); }
+
+// Begins the keys of a showing of the prompt: the last run's answer there, `Module.lastAnswer`,
+// where hasLastAnswer, and whether F2 can recall the rest. Without memory for the answer the keys
+// recall nothing.
+EMSCRIPTEN_KEEPALIVE void BeginPromptKeys(bool hasLastAnswer, bool canRecallRest) {
+    try {
+        std::optional<std::string> lastAnswer;
+        if (hasLastAnswer) lastAnswer = TakePageText("lastAnswer");
+        promptKeys = shell::PromptKeys(lastAnswer, canRecallRest);
+    } catch (const std::bad_alloc&) {
+        promptKeys = {};
+    }
+}
+
+// A key pressed in the prompt (a shell::DialogKey, where a shell::KeyFocus), the edit box holding
+// `Module.boxText` from anchor to caret; returns a shell::KeyAction, and after ShowInBox gives
+// the box to show as `Module.shownBox` (text, anchor, caret). Without memory for the box's text,
+// the key is the browser's.
+EMSCRIPTEN_KEEPALIVE int PressPromptKey(int key, bool shift, bool control, bool alt, bool system,
+                                        int focus, std::size_t anchor, std::size_t caret) {
+    try {
+        const shell::KeyAction action = promptKeys.Press(
+            static_cast<shell::DialogKey>(key), Modifiers(shift, control, alt, system),
+            static_cast<shell::KeyFocus>(focus), {TakePageText("boxText"), anchor, caret});
+        if (action == shell::KeyAction::kShowInBox) {
+            const shell::EditBoxState& shown = promptKeys.Shown();
+            SetPageText("shownBoxText", shown.text);
+            PageSetShownBox(shown.anchor, shown.caret);
+        }
+        return static_cast<int>(action);
+    } catch (const std::bad_alloc&) {
+        return static_cast<int>(shell::KeyAction::kToolkit);
+    }
+}
+
+// Enter or Esc (a shell::DialogKey, where a shell::KeyFocus) in another of the page's dialogs;
+// returns a shell::KeyAction.
+EMSCRIPTEN_KEEPALIVE int PressDialogKey(int key, bool shift, bool control, bool alt, bool system,
+                                        int focus) {
+    return static_cast<int>(shell::EnterOrEscapeAction(static_cast<shell::DialogKey>(key),
+                                                       Modifiers(shift, control, alt, system),
+                                                       static_cast<shell::KeyFocus>(focus)));
 }
 
 // The number format for the browser's language, given its decimal separator setting.

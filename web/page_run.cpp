@@ -48,12 +48,11 @@ EM_JS(void, PageAwaitAnswer,
 EM_JS(void, PageRunFailed, (const char* message, std::size_t length),
       { Module.error = new TextDecoder().decode(HEAPU8.subarray(message, message + length)); });
 
-// The answer the page put in `Module.answer`, in memory from malloc, its length in *length;
-// *kind tells whether it is typed (0), a block of answers pasted into the prompt (1) or the recall
-// key (2). Null when malloc found no memory for it.
+// The answer the page put in `Module.answer`, in memory from malloc, its length in *length and
+// its web::AnswerKind in *kind. Null when malloc found no memory for it.
 EM_JS(char*, TakePageAnswer, (std::size_t * length, int* kind), {
     const bytes = new TextEncoder().encode(Module.answer.text);
-    const answerKind = Module.answer.recallsRest ? 2 : Module.answer.isBlock ? 1 : 0;
+    const answerKind = Module.answer.kind;
     delete Module.answer;
     const text = _malloc(bytes.length + 1);
     if (!text) return 0;
@@ -178,8 +177,15 @@ shell::DialogAnswer TakeAnswer() {
     const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &kind),
                                                            &std::free);
     if (!text) throw std::bad_alloc();
-    if (kind == 2) return shell::DialogAnswer::RecallRest();
-    return {std::string(text.get(), length), kind == 1};
+    switch (static_cast<AnswerKind>(kind)) {
+        case AnswerKind::kRecallRest:
+            return shell::DialogAnswer::RecallRest();
+        case AnswerKind::kBlock:
+            return {std::string(text.get(), length), true};
+        case AnswerKind::kTyped:
+            break;
+    }
+    return {std::string(text.get(), length)};
 }
 
 }  // namespace web

@@ -17,8 +17,13 @@
 
 namespace web {
 
-// Where a run stands when the call that started or answered it returns; lu.js knows the values.
-enum class RunState { kFinished = 0, kAwaitingAnswer = 1, kFailed = 2 };
+// Where a run stands when the call that started or answered it returns; lu.js has the values by
+// name (web/page_names.h), as it has those below.
+enum class RunState { kFinished, kAwaitingAnswer, kFailed };
+
+// What the page's answer to a prompt is: a text typed (or the default), a block of answers
+// pasted into the prompt, or the recall key.
+enum class AnswerKind { kTyped, kBlock, kRecallRest };
 
 class PageRun {
   public:

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/answers.h"
+#include "shell/prompt_keys.h"
 #include "shell/recall_keys.h"
 #include "shell/window_design.h"
 #include "shell/window_layout.h"
@@ -96,9 +96,7 @@ DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view pro
 struct InputBoxState {
     std::wstring prompt;
     std::wstring defaultText;
-    std::optional<std::wstring> lastAnswer;  // for Up arrow
-    bool canRecallRest = false;              // for F2
-    std::optional<std::wstring> beforeUp;    // what the box held before Up, for Down
+    shell::PromptKeys keys;
     std::wstring typed;
     std::string pastedBlock;
     bool confirmed = false;
@@ -212,46 +210,79 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 bool IsKeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// Enter (the keypad's too) and Esc act only without Shift, Ctrl or Alt.
-bool IsModifiedEnterOrEscape(const MSG& msg) {
+shell::DialogKey DialogKeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+        case VK_UP:
+            return shell::DialogKey::kUp;
+        case VK_DOWN:
+            return shell::DialogKey::kDown;
+        case VK_F2:
+            return shell::DialogKey::kF2;
+        case VK_RETURN:  // the keypad's Enter too
+            return shell::DialogKey::kEnter;
+        case VK_ESCAPE:
+            return shell::DialogKey::kEscape;
+        default:
+            return shell::DialogKey::kOther;
+    }
+}
+
+shell::KeyModifiers HeldModifiers() {
+    return {.shift = IsKeyDown(VK_SHIFT),
+            .control = IsKeyDown(VK_CONTROL),
+            .alt = IsKeyDown(VK_MENU),
+            .system = IsKeyDown(VK_LWIN) || IsKeyDown(VK_RWIN)};
+}
+
+shell::KeyFocus FocusOf(HWND dialog, HWND target) {
+    if (target == GetDlgItem(dialog, kEditId)) return shell::KeyFocus::kEditBox;
+    if (target == GetDlgItem(dialog, IDOK) || target == GetDlgItem(dialog, IDCANCEL)) {
+        return shell::KeyFocus::kButton;
+    }
+    return shell::KeyFocus::kDialog;
+}
+
+shell::EditBoxState EditBoxStateOf(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {ToUtf8(WindowText(edit)), start, end};
+}
+
+void ShowInEditBox(HWND edit, const shell::EditBoxState& box) {
+    SetWindowTextW(edit, ToWide(box.text).c_str());
+    SendMessageW(edit, EM_SETSEL, box.anchor, static_cast<LPARAM>(box.caret));
+}
+
+// A key pressed in the dialog, by the dialogs' key rule; false for a key that is the control's
+// own, which the dialog's message handling then gets.
+bool HandleKey(HWND dialog, const MSG& msg, InputBoxState& state) {
     const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-    const bool enterOrEscape = msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE;
-    return keyDown && enterOrEscape &&
-           (IsKeyDown(VK_SHIFT) || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_MENU));
-}
-
-bool IsUnmodifiedKeyDown(const MSG& msg, WPARAM key) {
-    return msg.message == WM_KEYDOWN && msg.wParam == key && !IsKeyDown(VK_SHIFT) &&
-           !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU);
-}
-
-void ShowInEditBox(HWND edit, const std::wstring& text, bool selected) {
-    SetWindowTextW(edit, text.c_str());
-    const auto end = static_cast<LPARAM>(text.size());
-    SendMessageW(edit, EM_SETSEL, selected ? 0 : static_cast<WPARAM>(end), end);
-}
-
-// The recall keys: F2 anywhere in the dialog, Up and Down in its edit box. True when the key
-// was one of them, whether or not it had anything to recall.
-bool HandleRecallKey(HWND dialog, const MSG& msg, InputBoxState& state) {
+    if (!keyDown || (msg.hwnd != dialog && !IsChild(dialog, msg.hwnd))) return false;
     const HWND edit = GetDlgItem(dialog, kEditId);
-    if (IsUnmodifiedKeyDown(msg, VK_F2) && (msg.hwnd == dialog || IsChild(dialog, msg.hwnd))) {
-        state.recallsRest = state.canRecallRest;
-        state.closed = state.canRecallRest;
-        return true;
+    switch (state.keys.Press(DialogKeyOf(msg.wParam), HeldModifiers(), FocusOf(dialog, msg.hwnd),
+                             EditBoxStateOf(edit))) {
+        case shell::KeyAction::kToolkit:
+            return false;
+        case shell::KeyAction::kNothing:
+            break;
+        case shell::KeyAction::kShowInBox:
+            ShowInEditBox(edit, state.keys.Shown());
+            break;
+        case shell::KeyAction::kPressButton:
+            OnCommand(dialog, state, GetDlgCtrlID(msg.hwnd));
+            break;
+        case shell::KeyAction::kConfirm:
+            OnCommand(dialog, state, IDOK);
+            break;
+        case shell::KeyAction::kCancel:
+            OnCommand(dialog, state, IDCANCEL);
+            break;
+        case shell::KeyAction::kRecallRest:
+            state.recallsRest = true;
+            state.closed = true;
+            break;
     }
-    if (msg.hwnd != edit) return false;
-    if (IsUnmodifiedKeyDown(msg, VK_UP) && state.lastAnswer) {
-        if (!state.beforeUp) state.beforeUp = WindowText(edit);
-        ShowInEditBox(edit, *state.lastAnswer, true);
-        return true;
-    }
-    if (IsUnmodifiedKeyDown(msg, VK_DOWN) && state.beforeUp) {
-        ShowInEditBox(edit, *state.beforeUp, false);
-        state.beforeUp.reset();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 // The dialog's own modal loop, until it is answered or closed; a quit request is passed on.
@@ -263,7 +294,7 @@ void RunModal(HWND dialog, InputBoxState& state) {
             if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (IsModifiedEnterOrEscape(msg) || HandleRecallKey(dialog, msg, state)) continue;
+        if (HandleKey(dialog, msg, state)) continue;
         if (!IsDialogMessageW(dialog, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
@@ -277,8 +308,7 @@ shell::DialogAnswer InputBox(HWND owner, const shell::PromptRequest& request) {
     InputBoxState state;
     state.prompt = ToWide(request.prompt);
     state.defaultText = ToWide(request.defaultText);
-    if (request.lastAnswer) state.lastAnswer = ToWide(*request.lastAnswer);
-    state.canRecallRest = request.canRecallRest;
+    state.keys = shell::PromptKeys(request.lastAnswer, request.canRecallRest);
     const HWND previouslyActive = GetActiveWindow();
     const HWND previouslyFocused = GetFocus();
     const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(request.caption), state.prompt);

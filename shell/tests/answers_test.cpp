@@ -28,6 +28,20 @@ TEST(CutToAnswerLength, CutsAtACharacterBoundary) {
     for (const auto& [line, kept] : cases) EXPECT_EQ(CutToAnswerLength(line), kept) << line;
 }
 
+TEST(Utf16Length, CountsAsTheEditBoxCounts) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0},
+        {"1,5", 3},
+        {"\xE2\x82\xAC", 1},      // three bytes, one unit
+        {"\xF0\x9D\x84\x9E", 2},  // beyond U+FFFF: a surrogate pair
+        {"\xE2\x82"
+         "b",
+         3},                  // a broken character counts byte by byte
+        {"\xED\xA0\x80", 3},  // a surrogate is no character
+    };
+    for (const auto& [text, units] : cases) EXPECT_EQ(Utf16Length(text), units) << text;
+}
+
 TEST(AnswerCells, SpacesAndLineBreaksSeparateInRunsAndTabsOneByOne) {
     const std::string a300(300, 'a');
     const std::string clef = "\xF0\x9D\x84\x9E";

@@ -44,7 +44,7 @@ async function answerAtOnce(lu, answers) {
     window.luAnswersAtOnce = true;
     window.luPage.inputBox = async (...prompt) => {
       if (!window.luAnswersAtOnce) return shown(...prompt);
-      return { text: next < answers.length ? answers[next++] : '', isBlock: false };
+      return { text: next < answers.length ? answers[next++] : '', kind: window.luNames.AnswerKind.typed };
     };
     window.luRestartAnswers = () => { next = 0; };
   }, answers);

@@ -10,8 +10,18 @@ const Copiar = document.getElementById('Copiar');
 const Salvar = document.getElementById('Salvar');
 const CopiarRespostas = document.getElementById('CopiarRespostas');
 
-function hasModifier(event) {
-  return event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
+// The core's names of the values that cross (web/page_names.h); given by start() with the core.
+let names = null;
+
+// The dialogs' keys are the core's rule (shell/prompt_keys.h): a key as the core knows it (by the
+// browser's name for it), and where it was pressed.
+function keyArguments(event, editBox) {
+  const keys = names.DialogKey;
+  const key = Object.hasOwn(keys, event.key) ? keys[event.key] : keys.Unidentified;
+  let focus = names.KeyFocus.dialog;
+  if (event.target === editBox) focus = names.KeyFocus.editBox;
+  else if (event.target instanceof HTMLButtonElement) focus = names.KeyFocus.button;
+  return [key, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey, focus];
 }
 
 // Shows the dialog modally until it closes; resolves with the value it was closed with, at once
@@ -43,18 +53,26 @@ function isInputMethodKey(event) {
   return event.isComposing || event.keyCode === 229;
 }
 
-// Enter and Esc act only without Shift, Ctrl or Alt. Enter on a button presses that button;
-// anywhere else in the dialog (the edit box, or the dialog itself after a click on its caption or
-// its text) it does what the default button does.
+// Carries out what the core's rule gave a key: Enter on a button presses it, Enter elsewhere does
+// what onEnter does, Esc what onEscape does; with a modifier they do nothing; true when the key
+// was the rule's, not the browser's.
+function actOnKey(action, event, { onEnter, onEscape }) {
+  const actions = names.KeyAction;
+  if (action === actions.toolkit) return false;
+  event.preventDefault();
+  if (action === actions.pressButton) event.target.click();
+  else if (action === actions.confirm) onEnter();
+  else if (action === actions.cancel) onEscape();
+  return true;
+}
+
+// Enter and Esc in the error box, by the core's rule (given by start() with the core).
+let pressDialogKey = () => names.KeyAction.toolkit;
+
 function closeOnKeys(dialog, onEnter, onEscape) {
   dialog.addEventListener('keydown', (event) => {
-    if (event.key !== 'Enter' && event.key !== 'Escape') return;
     if (isInputMethodKey(event)) return;
-    const pressesButton = event.key === 'Enter' && event.target instanceof HTMLButtonElement;
-    if (!pressesButton || hasModifier(event)) event.preventDefault();
-    if (hasModifier(event)) return;
-    if (event.key === 'Escape') onEscape();
-    else if (!pressesButton) onEnter();
+    actOnKey(pressDialogKey(keyArguments(event, null)), event, { onEnter, onEscape });
   });
 }
 
@@ -62,9 +80,7 @@ function closeOnKeys(dialog, onEnter, onEscape) {
 // the answer the prompt at this position got in the last run, selected, and Down arrow puts back
 // what the box held; F2 answers this prompt and the following ones with the last run's answers, up
 // to the prompt at which it ended, where the last run went on past this one (else it does
-// nothing).
-const kRecallRestKey = 'F2';
-
+// nothing). The core's rule says which key does what (shell/prompt_keys.h).
 const InputBoxDialog = {
   dialog: document.getElementById('InputBox'),
   caption: document.getElementById('InputBoxCaption'),
@@ -72,17 +88,19 @@ const InputBoxDialog = {
   edit: document.getElementById('InputBoxEdit'),
   keysHint: document.getElementById('InputBoxKeys'),
   pastedBlock: '',
-  recall: { lastAnswer: null, canRecallRest: false },
-  textBeforeRecall: null,  // what the box held before Up arrow, while it shows the recalled answer
-  // The core's rule for a pasted text (shell::IsAnswerBlock); given by start() with the core.
+  // The core's rules for a pasted text (shell::IsAnswerBlock) and for the keys of a showing of the
+  // prompt (shell::PromptKeys); given by start() with the core.
   isAnswerBlock: () => false,
+  beginKeys: () => {},
+  pressKey: () => names.KeyAction.toolkit,
+  shownBox: () => ({ text: '', anchor: 0, caret: 0 }),
 
   init() {
     const ok = () => this.dialog.settle('ok');
     const cancel = () => this.dialog.settle('cancel');
     document.getElementById('InputBoxOK').addEventListener('click', ok);
     document.getElementById('InputBoxCancel').addEventListener('click', cancel);
-    closeOnKeys(this.dialog, ok, cancel);
+    this.dialog.addEventListener('keydown', (event) => this.actOnKey(event, ok, cancel));
     // Every way of pasting (keys, context menu) comes as this event; a block closes the dialog
     // whole instead of going into the box, where its line breaks would be lost.
     this.edit.addEventListener('paste', (event) => {
@@ -92,7 +110,6 @@ const InputBoxDialog = {
       this.pastedBlock = pasted;
       this.dialog.settle('block');
     });
-    this.edit.addEventListener('keydown', (event) => this.recallOnKeys(event));
   },
 
   // The page tells the recall keys in the edit box's tooltip and accessible description.
@@ -101,22 +118,28 @@ const InputBoxDialog = {
     this.edit.title = hint;
   },
 
-  recallOnKeys(event) {
-    if (hasModifier(event) || isInputMethodKey(event)) return;
-    const { lastAnswer, canRecallRest } = this.recall;
-    if (event.key === 'ArrowUp' && lastAnswer !== null) {
+  actOnKey(event, onEnter, onEscape) {
+    if (isInputMethodKey(event)) return;
+    const { edit } = this;
+    const backward = edit.selectionDirection === 'backward';
+    const [anchor, caret] = backward ? [edit.selectionEnd, edit.selectionStart]
+                                     : [edit.selectionStart, edit.selectionEnd];
+    const action = this.pressKey(keyArguments(event, edit), edit.value, anchor, caret);
+    if (action === names.KeyAction.showInBox) {
       event.preventDefault();
-      if (this.textBeforeRecall === null) this.textBeforeRecall = this.edit.value;
-      this.edit.value = lastAnswer;
-      this.edit.select();
-    } else if (event.key === 'ArrowDown' && this.textBeforeRecall !== null) {
+      this.showInBox(this.shownBox());
+    } else if (action === names.KeyAction.recallRest) {
       event.preventDefault();
-      this.edit.value = this.textBeforeRecall;
-      this.textBeforeRecall = null;
-    } else if (event.key === kRecallRestKey) {
-      event.preventDefault();
-      if (canRecallRest) this.dialog.settle('recall');
+      this.dialog.settle('recall');
+    } else {
+      actOnKey(action, event, { onEnter, onEscape });
     }
+  },
+
+  showInBox({ text, anchor, caret }) {
+    this.edit.value = text;
+    const direction = anchor > caret ? 'backward' : 'forward';
+    this.edit.setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret), direction);
   },
 
   // The answer: the text as typed after OK; the default text after Cancel, Esc or any other
@@ -126,8 +149,7 @@ const InputBoxDialog = {
     this.caption.textContent = caption;
     this.prompt.textContent = prompt;
     this.edit.value = defaultText;
-    this.recall = recall;
-    this.textBeforeRecall = null;
+    this.beginKeys(recall);
     const result = await showModal(this.dialog, () => {
       this.edit.focus();
       this.edit.select();
@@ -135,10 +157,10 @@ const InputBoxDialog = {
     if (result === 'block') {
       const block = this.pastedBlock;
       this.pastedBlock = '';
-      return { text: block, isBlock: true };
+      return { text: block, kind: names.AnswerKind.block };
     }
-    if (result === 'recall') return { text: '', isBlock: false, recallsRest: true };
-    return { text: result === 'ok' ? this.edit.value : defaultText, isBlock: false };
+    if (result === 'recall') return { text: '', kind: names.AnswerKind.recallRest };
+    return { text: result === 'ok' ? this.edit.value : defaultText, kind: names.AnswerKind.typed };
   },
 };
 
@@ -206,16 +228,15 @@ const page = {
   showError: (message) => ErrorBoxDialog.show(message),
 };
 
-// Reachable from outside the page's script too: the browser tests and benchmarks call them.
+// Reachable from outside the page's script too: the browser tests and benchmarks call them, and
+// read the core's names as window.luNames once the core is there.
 window.luPage = page;
 window.luReportText = reportText;
-
-// The core's web::RunState.
-const RunState = { finished: 0, awaitingAnswer: 1, failed: 2 };
 
 // "Executar": the core runs until it finishes, fails or comes to a prompt with no answer yet, and
 // goes on from there with the answer (web/page_run.h).
 async function runSolve(core) {
+  const { RunState } = names;
   let state = core._Button2Click();
   while (state === RunState.awaitingAnswer) {
     const { caption, prompt, defaultText, lastAnswer, canRecallRest } = core.awaitedPrompt;
@@ -260,12 +281,25 @@ async function start() {
   InputBoxDialog.init();
   ErrorBoxDialog.init();
   const core = await createLuCore(await coreOptions());
+  core._TellNames();
+  names = core.names;
+  window.luNames = names;
+  pressDialogKey = (args) => core._PressDialogKey(...args);
+  InputBoxDialog.beginKeys = ({ lastAnswer, canRecallRest }) => {
+    if (lastAnswer !== null) core.lastAnswer = lastAnswer;
+    core._BeginPromptKeys(lastAnswer !== null, canRecallRest);
+  };
+  InputBoxDialog.pressKey = (args, text, anchor, caret) => {
+    core.boxText = text;
+    return core._PressPromptKey(...args, anchor, caret);
+  };
+  InputBoxDialog.shownBox = () => core.shownBox;
   const readDecimalSeparator = () =>
     core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
   readDecimalSeparator();
   window.addEventListener('languagechange', readDecimalSeparator);
   InputBoxDialog.isAnswerBlock = (text) => {
-    core.answer = { text, isBlock: false };
+    core.answer = { text, kind: names.AnswerKind.block };
     return core._IsPastedBlock() === 1;
   };
   page.addLines = (lines) => {

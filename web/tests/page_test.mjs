@@ -774,7 +774,8 @@ describe('the prompt dialog', () => {
     await lu.press('Tab');
     assert.equal(await lu.focusedId(), 'InputBoxCancel');
     await lu.pressToClose('Enter');  // Enter on a focused button presses it
-    assert.deepEqual(await lu.page.evaluate(() => window.luAnswer), { text: 'padrao', isBlock: false });
+    assert.deepEqual(await lu.page.evaluate(() => window.luAnswer),
+                     { text: 'padrao', kind: await lu.page.evaluate(() => window.luNames.AnswerKind.typed) });
     assert.equal(await lu.focusedId(), 'Memo1');
     await lu.page.close();
   });
