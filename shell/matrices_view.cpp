@@ -63,7 +63,10 @@ void AddEnteredMatrix(const SolverWorkspace& ws, const Texts& texts, MatricesVie
 
 void AddFactors(const SolverWorkspace& ws, const Texts& texts, MatricesView& view) {
     std::string order;
-    for (int i = 1; i <= ws.N; ++i) order += (i > 1 ? " " : "") + Int(ws.RowOrder[i]);
+    for (int i = 1; i <= ws.N; ++i) {
+        if (i > 1) order += ' ';
+        order += Int(ws.RowOrder[i]);
+    }
     view.grids.push_back(Matrix("P", "P: ordem das linhas " + order + ", P*A = L*U", ws.N,
                                 [&](int i, int j) { return Int(ws.RowOrder[i] == j ? 1 : 0); }));
     view.grids.push_back(
