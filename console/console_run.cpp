@@ -1,10 +1,12 @@
 #include "console/console_run.h"
 
 #include <clocale>
+#include <optional>
 
 #include "console/buffered_writer.h"
 #include "console/line_reader.h"
 #include "console/options.h"
+#include "console/standard_streams.h"
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
@@ -61,8 +63,14 @@ int SolveAndReport(solver::SolverWorkspace& workspace, const Options& options, S
     // The locale is read only when no separator is given: loading it is a good part of a short run.
     const numtext::NumberFormat format(options.separator ? *options.separator
                                                          : DecimalSeparatorFromLocale());
-    LineReader in(streams.in);
-    StreamWindow window(in, out, streams.err, streams.interactive, options.cells);
+    std::optional<InputFile> file;
+    if (options.input && *options.input != "-") {
+        file.emplace(*options.input);
+        if (file->OpenError() != 0)
+            throw StreamFailure("cannot open " + *options.input, file->OpenError());
+    }
+    LineReader in(file ? *file : streams.in);
+    StreamWindow window(in, out, streams.err, streams.interactive && !file, options.cells);
     shell::RunOutcome outcome;
     try {
         outcome = shell::RunSession().Run(window, shell::SolveRunOn(workspace), format);

@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::string_view kDescription =
     "Solves one linear system A x = b by LU factorisation with partial pivoting.\n"
-    "Reads the answers to the prompts from standard input, one line per prompt: the order n\n"
-    "(1 to 50), the coefficients of A row by row, the elements of b, and then whether to solve\n"
-    "for another b (SIM or S for yes). Writes the report to standard output. At the end of\n"
-    "input every further prompt counts as cancelled. When standard input is a terminal, each\n"
-    "prompt is shown on standard error.\n";
+    "Reads the answers to the prompts from FILE, or from standard input when FILE is - or not\n"
+    "given, one line per prompt: the order n (1 to 50), the coefficients of A row by row, the\n"
+    "elements of b, and then whether to solve for another b (SIM or S for yes). Writes the\n"
+    "report to standard output. At the end of input every further prompt counts as cancelled.\n"
+    "When the answers come from a terminal, each prompt is shown on standard error.\n";
 
 constexpr std::string_view kExitStatus =
     "Exit status: 0 when the run ended with the roots or \"Matriz Singular\", 1 when an error\n"
@@ -53,6 +53,11 @@ constexpr Option kOptions[] = {
     {"--help", "", "show this text", true, &Options::help, nullptr},
     {"--version", "", "show the version and the licence", true, &Options::version, nullptr},
 };
+
+// A file's name, or "-"; not an option's.
+bool IsInputOperand(std::string_view argument) {
+    return argument == "-" || (!argument.empty() && argument.front() != '-');
+}
 
 const Option* FindOption(std::string_view name) {
     const auto found = std::ranges::find(kOptions, name, &Option::name);
@@ -95,6 +100,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Option* option = FindOption(arguments[i]);
+        if (option == nullptr && IsInputOperand(arguments[i]) && !parsed.options.input) {
+            parsed.options.input = std::string(arguments[i]);
+            continue;
+        }
         const bool valueMissing =
             option != nullptr && option->takeValue != nullptr && i + 1 == arguments.size();
         if (option == nullptr || valueMissing) {
@@ -122,7 +131,7 @@ std::string UsageText() {
         if (!option.alone) text.append(" [").append(Tag(option)).append("]");
         column = std::max(column, 2 + Tag(option).size() + 2);
     }
-    text.append("\n\n").append(kDescription).append("\n");
+    text.append(" ").append(kInputOperand).append("\n\n").append(kDescription).append("\n");
     for (const Option& option : kOptions) AppendOptionLines(text, option, column);
     text.append("\n").append(kExitStatus);
     return text;

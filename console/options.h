@@ -15,7 +15,11 @@ struct Options {
     bool cells = false;                    // answers are whitespace-separated cells, not lines
     bool explain = false;                  // the run's matrices and diagnosis to standard error
     std::optional<std::string> separator;  // from --decimal-separator
+    std::optional<std::string> input;      // the answers' file; "-" is standard input
 };
+
+// The operand that names the answers' file, as the usage text and the manual page write it.
+inline constexpr std::string_view kInputOperand = "[FILE]";
 
 // An option is a flag, which sets one of the options, or takes the argument after it as its value.
 struct Option {

@@ -1,11 +1,12 @@
 #include "console/standard_streams.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
 // clang-format off
 #include <windows.h>
@@ -55,6 +56,19 @@ Transfer Retried(Call call) {
 }
 
 #ifdef _WIN32
+int OpenForReading(const std::string& name) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, name.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, name.c_str(), -1, wide.data(), size);
+    return _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
+}
+int Close(int fd) { return _close(fd); }
+#else
+int OpenForReading(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+int Close(int fd) { return close(fd); }
+#endif
+
+#ifdef _WIN32
 std::string Utf8(const wchar_t* text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     std::string converted(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
@@ -70,6 +84,16 @@ Transfer FileDescriptorStream::Read(std::span<char> buffer) {
     const std::size_t size = std::min(buffer.size(), kLargestTransfer);
     return Retried([&] { return ReadBytes(fd_, buffer.data(), size); });
 }
+
+InputFile::InputFile(const std::string& name) : fd_(OpenForReading(name)) {
+    if (fd_ < 0) openError_ = errno;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) Close(fd_);
+}
+
+Transfer InputFile::Read(std::span<char> buffer) { return FileDescriptorStream(fd_).Read(buffer); }
 
 Transfer FileDescriptorStream::Write(std::string_view bytes) {
     const std::size_t size = std::min(bytes.size(), kLargestTransfer);

@@ -20,6 +20,23 @@ class FileDescriptorStream : public ByteSource, public ByteSink {
     int fd_;
 };
 
+// A file read as bytes, from its UTF-8 name; closed when it goes.
+class InputFile : public ByteSource {
+  public:
+    explicit InputFile(const std::string& name);
+    ~InputFile() override;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // The system's error number when the file could not be opened, else 0.
+    int OpenError() const { return openError_; }
+    Transfer Read(std::span<char> buffer) override;
+
+  private:
+    int fd_;
+    int openError_ = 0;
+};
+
 // Standard input, output and error in binary mode, where the platform has another.
 void UseBinaryStandardStreams();
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -140,12 +142,38 @@ TEST(Console, DecimalSeparatorOption) {
               std::string::npos);
 }
 
+// The answers from a file named as the argument, a student's first try; "-" is standard input.
+TEST(Console, TheAnswersFromAFileOrStandardInput) {
+    const std::string answers = "1\n5\n10\n";
+    const auto typed = RunWith(answers);
+    const std::string folder = ::testing::TempDir();
+    const std::string file = folder + "/lu console answers.txt";
+    std::ofstream(file, std::ios::binary) << answers;
+    const auto fromFile = RunWith("2\n", {file});
+    EXPECT_EQ(fromFile.status, kExitNormal);
+    EXPECT_EQ(fromFile.out, typed.out);
+    const auto cells = RunWith("", {"--cells", file});
+    EXPECT_EQ(cells.out, typed.out);
+    const auto dash = RunWith(answers, {"-"});
+    EXPECT_EQ(dash.out, typed.out);
+    std::remove(file.c_str());
+
+    const auto missing = RunWith(answers, {file});
+    EXPECT_EQ(missing.status, kExitStreamFailure);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "lu-console: cannot open " + file + ": " + std::strerror(ENOENT) + "\n");
+    const auto folderGiven = RunWith(answers, {folder});
+    EXPECT_EQ(folderGiven.status, kExitStreamFailure);
+    EXPECT_NE(folderGiven.err.find("lu-console: cannot"), std::string::npos) << folderGiven.err;
+}
+
 TEST(Console, UsageErrorsAndHelp) {
     const std::vector<std::vector<std::string_view>> wrong = {{"--bogus"},
                                                               {"--decimal-separator"},
                                                               {"--decimal-separator", ""},
                                                               {"--decimal-separator", ",,"},
-                                                              {"extra"}};
+                                                              {"a.txt", "b.txt"},
+                                                              {"-x"}};
     for (const auto& arguments : wrong) {
         const auto result = RunWith("", arguments);
         EXPECT_EQ(result.status, kExitUsage);

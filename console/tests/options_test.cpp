@@ -107,6 +107,7 @@ TEST(Options, TheManualPageShowsEveryOptionOfTheTableAndNoOther) {
         }
         tags.push_back(Tag(option));
     }
+    synopsis.front() += " " + std::string(kInputOperand);
     const ManualPage page = ReadManualPage(LU_CONSOLE_MANUAL_PAGE);
     EXPECT_EQ(page.synopsis, synopsis);
     EXPECT_EQ(page.optionTags, tags);
@@ -119,7 +120,7 @@ TEST(Options, TheUsageTextShowsEveryOptionWithItsHelpWrapped) {
     for (const Option& option : OptionTable()) {
         if (!option.alone) synopsis += " [" + Tag(option) + "]";
     }
-    EXPECT_EQ(lines.front(), synopsis);
+    EXPECT_EQ(lines.front(), synopsis + " " + std::string(kInputOperand));
     for (const std::string& line : lines) EXPECT_LE(line.size(), 90u) << line;
     // Each option's line and the indented lines after it hold its tag and its help.
     for (const Option& option : OptionTable()) {
@@ -147,6 +148,13 @@ TEST(Options, EachOptionOfTheTableIsTaken) {
     const ParsedArguments alone = ParseArguments(help);
     EXPECT_TRUE(alone.options.help && alone.options.version);
     EXPECT_EQ(alone.error, "");
+    for (const std::string_view file : {"system.txt", "-", "a b"}) {
+        const std::string_view arguments[] = {"--cells", file};
+        EXPECT_EQ(ParseArguments(arguments).options.input, file);
+    }
+    const std::string_view twoFiles[] = {"a.txt", "b.txt"};
+    EXPECT_EQ(ParseArguments(twoFiles).error,
+              "lu-console: unexpected argument 'b.txt'\nTry 'lu-console --help'.\n");
     const std::string_view missing[] = {"--cells", "--decimal-separator"};
     EXPECT_EQ(ParseArguments(missing).error,
               "lu-console: unexpected argument '--decimal-separator'\nTry 'lu-console --help'.\n");
