@@ -52,4 +52,9 @@ MatricesView ViewOfLastRun(const solver::SolverWorkspace& ws, const numtext::Num
 // then the notes. What lu-console --explain writes.
 std::string ExplainText(const MatricesView& view);
 
+// The view for a page's script: {"grids": [{"name", "title", "columns", "rows", "cells" (row
+// by row), "names" (each cell's CellAccessibleText), "tabSeparated"}], "notes": [...], "text"
+// (ExplainText)}, as JSON.
+std::string MatricesViewAsJson(const MatricesView& view);
+
 }  // namespace shell

@@ -159,5 +159,19 @@ TEST(MatricesView, ExplainTextHoldsEveryGridAndNote) {
     EXPECT_TRUE(text.ends_with(view.notes.back() + "\n"));
 }
 
+TEST(MatricesView, AsJsonForThePage) {
+    MatricesView view;
+    view.grids.push_back({"x", "x: \"t\"", true, {"x"}, {"1", "2"}, {"1", "-0,5"}});
+    view.notes = {"a\\b"};
+    const std::string text =
+        "Matrizes da ultima execucao\\n\\nx: \\\"t\\\"\\n\\tx\\n1\\t1\\n2\\t-0,5\\n\\na\\\\b\\n";
+    EXPECT_EQ(MatricesViewAsJson(view),
+              "{\"grids\":[{\"name\":\"x\",\"title\":\"x: \\\"t\\\"\",\"columns\":[\"x\"],"
+              "\"rows\":[\"1\",\"2\"],\"cells\":[\"1\",\"-0,5\"],\"names\":[\"x[1] = 1\","
+              "\"x[2] = -0,5\"],\"tabSeparated\":\"\\tx\\n1\\t1\\n2\\t-0,5\\n\"}],"
+              "\"notes\":[\"a\\\\b\"],\"text\":\"" +
+                  text + "\"}");
+}
+
 }  // namespace
 }  // namespace shell
