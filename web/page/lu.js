@@ -212,6 +212,11 @@ function saveReport() {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // long after the download has read it
 }
 
+function hasLastAnswers(core) {
+  core._TellLastAnswers();
+  return core.lastAnswers !== '';
+}
+
 function copyLastAnswers(core) {
   core._TellLastAnswers();
   return navigator.clipboard.writeText(withPlatformLineBreaks(core.lastAnswers));
@@ -318,7 +323,7 @@ async function start() {
     Form1.inert = value;
     Copiar.disabled = value;
     Salvar.disabled = value;
-    CopiarRespostas.disabled = value;
+    CopiarRespostas.disabled = value || !hasLastAnswers(core);  // as in the windows' menus
     Memo1.setAttribute('aria-busy', String(value));
   };
   Button1.addEventListener('click', () => {

@@ -570,7 +570,7 @@ describe('the report out', () => {
     assert.deepEqual(report.map(({ name, multiline, focused }) => ({ name, multiline, focused })),
                      [{ name: 'Relatorio', multiline: true, focused: true }]);
     const disabled = () => lu.page.evaluate(() => [Copiar.disabled, Salvar.disabled, CopiarRespostas.disabled]);
-    assert.deepEqual(await disabled(), [false, false, false]);
+    assert.deepEqual(await disabled(), [false, false, true]);  // no answers to copy before a run
     await lu.clickExecutar();
     await lu.prompt();
     assert.deepEqual(await disabled(), [true, true, true]);
@@ -730,21 +730,33 @@ describe('recall of the last run', () => {
     await lu.page.close();
   });
 
-  test('Copiar respostas, pasted into a first prompt, gives the same report', async () => {
+  // The last answer kept exactly: "4 " that ended in Matriz Singular, " x" whose message quotes it.
+  test('Copiar respostas, pasted into a first prompt, gives the same report and message', async () => {
+    const runs = [
+      ['2', ' 1.5', '2e0', '-3', '4', '1', '2', 'sim', '0', '1', 'nao'],
+      ['2', '1', '2', '2', '4 '],
+      ['2', '1', ' x'],
+    ];
     const lu = await freshPage();
-    const answers = ['2', ' 1.5', '2e0', '-3', '4', '1', '2', 'sim', '0', '1', 'nao'];
-    const { report } = await lu.runAnsweredInPage(answers);
     await lu.page.browserContext().overridePermissions(server.url.slice(0, -1), ['clipboard-read', 'clipboard-sanitized-write']);
-    await lu.page.focus('#Salvar');
-    await lu.press('Tab');
-    assert.equal(await lu.focusedId(), 'CopiarRespostas');
-    await lu.press('Enter');
-    const copied = await lu.clipboard();
-    await lu.clickLimpar();
-    await lu.clickExecutar();
-    await lu.pasteToClose(copied);
-    await lu.waitForRunEnd();
-    assert.equal(await lu.report(), report);
+    for (const answers of runs) {
+      await lu.clickLimpar();
+      const { report, error } = await lu.runAnsweredInPage(answers);
+      await lu.page.focus('#Salvar');
+      await lu.press('Tab');
+      assert.equal(await lu.focusedId(), 'CopiarRespostas');
+      await lu.press('Enter');
+      const copied = await lu.clipboard();
+      await lu.clickLimpar();
+      await lu.clickExecutar();
+      await lu.pasteToClose(copied);
+      if (error !== null) {
+        assert.equal((await lu.errorBox()).text, error, copied);
+        await lu.press('Enter');
+      }
+      await lu.waitForRunEnd();
+      assert.equal(await lu.report(), report, copied);
+    }
     await lu.page.close();
   });
 });
