@@ -131,13 +131,32 @@ def copied_answers_pasted_back(program):
     program.paste_block(ORDER, "\n".join(answers) + "\n")
     report = program.report()
     program.desktop.set_clipboard("")
-    program.report_menu(1)
+    program.report_menu(2)  # Copiar respostas, before Ver matrizes
     copied = wait_for(program.desktop.clipboard, "the answers on the clipboard")
     check_equal(copied, "\n".join(answers) + "\n", "the copied answers")
     program.click("Limpar")
     program.click("Executar")
     program.paste_block(ORDER, None)
     check_equal(program.report(), report, "the report of the answers pasted back")
+    # A last answer with spaces, typed: "4 " that ends in Matriz Singular, " x" whose message
+    # quotes it. Pasted back, the same report and the same message.
+    for last, caption in [("4 ", COEFFICIENT), (" x", COEFFICIENT)]:
+        program.click("Limpar")
+        program.click("Executar")
+        typed = ["2", "1", "2", "2", last] if last == "4 " else ["2", "1", last]
+        for i, answer in enumerate(typed):
+            program.answer(ORDER if i == 0 else caption, answer)
+        message = program.error_box(TITLE)[1] if last == " x" else None
+        report = program.report()
+        program.desktop.set_clipboard("")
+        program.report_menu(2)  # Copiar respostas, before Ver matrizes
+        copied = wait_for(program.desktop.clipboard, "the answers on the clipboard")
+        program.click("Limpar")
+        program.click("Executar")
+        program.paste_block(ORDER, None)
+        if message is not None:
+            check_equal(program.error_box(TITLE)[1], message, f"the message of {copied!r}")
+        check_equal(program.report(), report, f"the report of {copied!r} pasted back")
 
 
 MATRICES = "Matrizes da ultima execucao"
@@ -201,7 +220,7 @@ def saved_report(program):
                         True, f"the offered name {path.name}")
         wait_for(lambda: path.exists(), f"the file {path}")
         check_equal(path.read_bytes(), report.encode("utf-8"), f"the bytes of {path.name}")
-    program.report_menu(3)
+    program.report_menu(4)  # Salvar relatório
     window = program.dialog("Salvar relatório")
     program.desktop.xdotool("key", "ctrl+a")
     program.desktop.xdotool("type", "--delay", "2", "--", "/nonexistent-lu/relatorio.txt")
