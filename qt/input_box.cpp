@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 
 #include "qt/answer_edit.h"
 #include "qt/enter_keys.h"
@@ -16,7 +18,8 @@
 #include "qt/program_font.h"
 #include "qt/utf8_text.h"
 #include "shell/answers.h"
-#include "shell/recall_keys.h"
+#include "shell/prompt_tooltip.h"
+#include "shell/spoken_run.h"
 #include "shell/window_design.h"
 #include "shell/window_layout.h"
 
@@ -71,15 +74,14 @@ TInputBoxDialog::TInputBoxDialog(QWidget* owner, const QString& caption, const Q
     setWindowModality(Qt::ApplicationModal);
     Prompt->setWordWrap(true);
     Prompt->setTextFormat(Qt::PlainText);
-    Prompt->setBuddy(Edit);  // "&" in the prompt marks the access key of the edit box
+    // "&" in the prompt marks the access key of the edit box. A screen reader names the edit box
+    // by its buddy label rather than by its accessible name, so only such a prompt is made one.
+    if (prompt.contains(QLatin1Char('&'))) Prompt->setBuddy(Edit);
     // Named by its prompt for assistive technology, or by the caption where the prompt is empty.
     const QString promptText = WithoutAccessKeyMarks(prompt);
     Edit->setAccessibleName(promptText.isEmpty() ? caption : promptText);
     Edit->setMaxLength(static_cast<int>(shell::kMaxAnswerLength));
     connect(Edit, &AnswerEdit::blockPasted, this, &TInputBoxDialog::AcceptBlock);
-    // The recall keys, told where a user looks for them without changing what the dialog shows.
-    Edit->setToolTip(ToQString(shell::kRecallKeysHint));
-    Edit->setAccessibleDescription(ToQString(shell::kRecallKeysHint));
     Edit->selectAll();
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -101,7 +103,28 @@ void TInputBoxDialog::SetRecall(std::optional<std::string_view> lastAnswer, bool
 
 QString TInputBoxDialog::Text() const { return Edit->text(); }
 
+void TInputBoxDialog::Describe(const shell::PromptRequest& request) {
+    Edit->setAccessibleName(
+        ToQString(shell::SpokenName(request.subject, request.caption, request.prompt)));
+    Edit->setAccessibleDescription(request.tellsRecallKeys ? ToQString(shell::kRecallHint)
+                                                           : QString());
+    // Rich text, which Qt wraps where plain text would make one long line.
+    tooltip_.clear();
+    for (std::string_view paragraph : shell::PromptTooltip(request)) {
+        tooltip_ +=
+            QStringLiteral("<p>") + ToQString(paragraph).toHtmlEscaped() + QStringLiteral("</p>");
+    }
+}
+
+// The tooltip is shown by hand, as a tooltip set on the edit box would be taken for its
+// accessible description where it has none.
 bool TInputBoxDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit && event->type() == QEvent::ToolTip) {
+        if (!tooltip_.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tooltip_, Edit);
+        }
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const shell::KeyFocus focus =
@@ -178,6 +201,7 @@ shell::DialogAnswer InputBox(QWidget* owner, const shell::PromptRequest& request
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     TInputBoxDialog dialog(owner, ToQString(request.caption), ToQString(request.prompt),
                            ToQString(request.defaultText));
+    dialog.Describe(request);
     dialog.Edit->SetDecimalSeparator(request.decimalSeparator);
     dialog.SetRecall(request.lastAnswer, request.canRecallRest);
     const bool confirmed = dialog.exec() == QDialog::Accepted;

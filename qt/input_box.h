@@ -28,6 +28,12 @@ class TInputBoxDialog : public QDialog {
     void SetRecall(std::optional<std::string_view> lastAnswer, bool canRecallRest);
 
     QString Text() const;
+    // What the edit box tells beside what the dialog shows, from what the run knows of it: its
+    // spoken name, the recall keys where the run tells them, and the tooltip.
+    void Describe(const shell::PromptRequest& request);
+    // Shown over the edit box, but kept from assistive technology, which would take it for the
+    // edit box's description where it has none.
+    const QString& Tooltip() const { return tooltip_; }
     // The block pasted, when a block closed the dialog.
     const QString& PastedBlock() const { return pastedBlock_; }
     bool WasClosedByABlock() const { return closedByABlock_; }
@@ -51,6 +57,7 @@ class TInputBoxDialog : public QDialog {
     void AcceptRecall();
 
     shell::PromptKeys keys_;
+    QString tooltip_;
     QString pastedBlock_;
     bool closedByABlock_ = false;
     bool closedByRecall_ = false;

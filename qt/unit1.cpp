@@ -147,9 +147,23 @@ void TForm1::AddLines(std::string_view lines) {
 void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 
 void TForm1::Button2Click() {
+    Button2->setAccessibleDescription(QString());
     FormRunWindow window(*this, prompt_);
     const shell::RunOutcome outcome = session_.Run(window, run_, format_);
+    AnnounceEnd(outcome.announcement);
     if (!outcome.completed) showError_(this, outcome.errorText);
+}
+
+// The end of a run, told to assistive technology. Where Qt has no announcement of its own, the
+// description of "Executar" says it: it is spoken when the focus comes back to the button, once
+// the last dialog has closed, and stays until the next run.
+void TForm1::AnnounceEnd(const std::string& announcement) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(Button2, ToQString(announcement));
+    QAccessible::updateAccessibility(&event);
+#else
+    Button2->setAccessibleDescription(ToQString(announcement));
+#endif
 }
 
 void TForm1::changeEvent(QEvent* event) {

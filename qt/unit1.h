@@ -53,6 +53,7 @@ class TForm1 : public QWidget {
   private:
     void LayOut();
     void PlaceWithinWorkArea();
+    void AnnounceEnd(const std::string& announcement);
 
     shell::RunFunction run_;
     PromptFunction prompt_;

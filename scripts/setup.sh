@@ -22,6 +22,7 @@ more_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
   clang libclang-rt-dev clang-format-14
   qt6-translations-l10n python3 time xvfb xauth openbox wmctrl xdotool xclip x11-utils x11-apps netpbm locales
+  orca speech-dispatcher-espeak-ng espeak-ng dbus-daemon at-spi2-core procps
   appstream desktop-file-utils dpkg-dev binutils valgrind groff-base lintian faketime
   g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis
   g++-aarch64-linux-gnu qemu-user

@@ -12,6 +12,7 @@
 
 #include "qt/answer_edit.h"
 #include "qt/tests/dialog_answers.h"
+#include "shell/spoken_run.h"
 
 // A prompt of the caption "caption" and the prompt "prompt", with nothing to recall.
 shell::PromptRequest Request(std::string_view defaultText) {
@@ -39,7 +40,7 @@ class InputBoxTest : public QObject {
     void upArrowRecallsAndDownArrowGoesBack();
     void theRecallKeyClosesOnlyWhereThereIsARestToRecall_data();
     void theRecallKeyClosesOnlyWhereThereIsARestToRecall();
-    void theKeysAreToldInTheTooltipAndTheAccessibleDescription();
+    void theRequestNamesTheEditBoxAndTellsTheKeysWhereThereIsSomethingToRecall();
 };
 
 void InputBoxTest::startsWithTheDefaultSelectedInTheFocusedEditBox() {
@@ -406,16 +407,37 @@ void InputBoxTest::theRecallKeyClosesOnlyWhereThereIsARestToRecall() {
     if (!recalls) QCOMPARE(answer.text, std::string("2"));  // the prompt stayed as it was
 }
 
-void InputBoxTest::theKeysAreToldInTheTooltipAndTheAccessibleDescription() {
-    TInputBoxDialog dialog(nullptr, "a[i,j]", "a[1,1]", "");
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(dialog.Edit);
-    const QString hint = edit->text(QAccessible::Description);
-    QVERIFY(hint.contains("F2"));
-    QVERIFY(hint.contains("Seta para cima"));
-    QCOMPARE(dialog.Edit->toolTip(), hint);
-    QCOMPARE(edit->text(QAccessible::Name), QString("a[1,1]"));  // the name is still the prompt
+void InputBoxTest::theRequestNamesTheEditBoxAndTellsTheKeysWhereThereIsSomethingToRecall() {
+    struct Case {
+        std::optional<std::string_view> lastAnswer;
+        bool tellsRecallKeys;
+        QString description;
+        bool tooltipTellsKeys;
+    };
+    const QString hint = QString::fromUtf8(shell::kRecallHint.data(),
+                                           static_cast<qsizetype>(shell::kRecallHint.size()));
+    const Case cases[] = {{std::nullopt, false, "", false},  // a first run: nothing to recall
+                          {"5", true, hint, true},           // a run's first prompt
+                          {"5", false, "", true}};           // the keys told once a run
+    for (const auto& c : cases) {
+        shell::PromptRequest request = Recalling(c.lastAnswer, false);
+        request.caption = " Forneca o numero de equacoes , tal que 0 < n < 51 ";
+        request.prompt = "";
+        request.subject.kind = shell::PromptSubject::Kind::Order;
+        request.tellsRecallKeys = c.tellsRecallKeys;
+        TInputBoxDialog dialog(nullptr, "caption", "", "");
+        dialog.Describe(request);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(dialog.Edit);
+        QCOMPARE(edit->text(QAccessible::Name), QString("n: a ordem do sistema, de 1 a 50"));
+        QCOMPARE(edit->text(QAccessible::Description), c.description);
+        // The whole caption, which a title bar may cut, and the keys, as paragraphs Qt wraps.
+        const QString tooltip = dialog.Tooltip();
+        QVERIFY(
+            tooltip.startsWith("<p>Forneca o numero de equacoes , tal que 0 &lt; n &lt; 51</p>"));
+        QCOMPARE(tooltip.contains("F2"), c.tooltipTellsKeys);
+    }
 }
 
 QTEST_MAIN(InputBoxTest)
