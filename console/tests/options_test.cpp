@@ -107,7 +107,7 @@ TEST(Options, TheManualPageShowsEveryOptionOfTheTableAndNoOther) {
         }
         tags.push_back(Tag(option));
     }
-    synopsis.front() += " " + std::string(kInputOperand);
+    synopsis.front().append(" ").append(kInputOperand);
     const ManualPage page = ReadManualPage(LU_CONSOLE_MANUAL_PAGE);
     EXPECT_EQ(page.synopsis, synopsis);
     EXPECT_EQ(page.optionTags, tags);
@@ -120,7 +120,8 @@ TEST(Options, TheUsageTextShowsEveryOptionWithItsHelpWrapped) {
     for (const Option& option : OptionTable()) {
         if (!option.alone) synopsis += " [" + Tag(option) + "]";
     }
-    EXPECT_EQ(lines.front(), synopsis + " " + std::string(kInputOperand));
+    synopsis.append(" ").append(kInputOperand);
+    EXPECT_EQ(lines.front(), synopsis);
     for (const std::string& line : lines) EXPECT_LE(line.size(), 90u) << line;
     // Each option's line and the indented lines after it hold its tag and its help.
     for (const Option& option : OptionTable()) {

@@ -651,6 +651,25 @@ def copied_answers_pasted_back(lu, wine):
     lu.wait_closed(x_window, ORDER)
     lu.wait_for_report(report, "the same report from the pasted answers")
     check_no_prompt_open(lu)
+    # A last answer with spaces, typed: "4 " that ends in Matriz Singular, " x" whose message
+    # quotes it. Pasted back, the same report and the same message.
+    for typed in (["2", "1", "2", "2", "4 "], ["2", "1", " x"]):
+        lu.click("Limpar")
+        lu.run(worked_answers(typed))
+        message = lu.error_box()[1] if typed[-1] == " x" else None
+        report = lu.report()
+        wine.set_clipboard("")
+        lu.context_menu("r")  # Copiar respostas
+        copied = wait_for(lambda: wine.clipboard_text(), "the copied answers")
+        lu.click("Limpar")
+        lu.click("Executar")
+        x_window = lu.dialog(ORDER)
+        lu.keys("ctrl+v")
+        lu.wait_closed(x_window, ORDER)
+        if message is not None:
+            check_equal(lu.error_box()[1], message, f"the message of {copied!r}")
+        lu.wait_for_report(report, f"the same report from {copied!r}")
+        check_no_prompt_open(lu)
 
 
 SAVE_CAPTION = "Salvar relatório"
