@@ -1,6 +1,6 @@
 // The page's handlers, called from web/page/lu.js: "Executar", the answers to its prompts, the
-// rules of a pasted block, of recall and of the dialogs' keys, "Copiar respostas" and the
-// browser's language.
+// rules of a pasted block, of recall and of the dialogs' keys, "Copiar respostas",
+// "Ver matrizes" and the browser's language.
 
 #include <emscripten.h>
 
@@ -15,6 +15,7 @@
 #include "numtext/decimal_separator.h"
 #include "numtext/fpu_control.h"
 #include "numtext/number_format.h"
+#include "shell/matrices_view.h"
 #include "shell/prompt_keys.h"
 #include "shell/recall_keys.h"
 #include "web/page_names.h"
@@ -100,6 +101,11 @@ EMSCRIPTEN_KEEPALIVE void AddLines() { web::AddLinesToReport(TakePageText("lines
 
 // The last run's answers for "Copiar respostas", as `Module.lastAnswers`.
 EMSCRIPTEN_KEEPALIVE void TellLastAnswers() { SetPageText("lastAnswers", run.LastAnswers()); }
+
+// "Ver matrizes": the last run's matrices view, as `Module.matrices` (shell::MatricesViewAsJson).
+EMSCRIPTEN_KEEPALIVE void TellMatrices() {
+    SetPageText("matrices", shell::MatricesViewAsJson(shell::ViewOfLastRun(workspace, format)));
+}
 
 // How the prompt's keys recall the last run, as `Module.recallKeysHint`.
 EMSCRIPTEN_KEEPALIVE void TellRecallKeysHint() {

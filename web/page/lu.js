@@ -9,6 +9,7 @@ const Button2 = document.getElementById('Button2');
 const Copiar = document.getElementById('Copiar');
 const Salvar = document.getElementById('Salvar');
 const CopiarRespostas = document.getElementById('CopiarRespostas');
+const VerMatrizes = document.getElementById('VerMatrizes');
 
 // The core's names of the values that cross (web/page_names.h); given by start() with the core.
 let names = null;
@@ -324,6 +325,7 @@ async function start() {
     Copiar.disabled = value;
     Salvar.disabled = value;
     CopiarRespostas.disabled = value || !hasLastAnswers(core);  // as in the windows' menus
+    VerMatrizes.disabled = value;
     Memo1.setAttribute('aria-busy', String(value));
   };
   Button1.addEventListener('click', () => {
@@ -343,6 +345,11 @@ async function start() {
   Copiar.addEventListener('click', copyReport);
   Salvar.addEventListener('click', saveReport);
   CopiarRespostas.addEventListener('click', () => copyLastAnswers(core));
+  MatricesDialog.init(() => {
+    core._TellMatrices();
+    return core.matrices;
+  }, (text) => navigator.clipboard.writeText(withPlatformLineBreaks(text)));
+  VerMatrizes.addEventListener('click', () => MatricesDialog.show());
   setRunning(false);
   Button2.disabled = false;
   document.documentElement.dataset.ready = 'true';

@@ -7,8 +7,8 @@ importScripts('lu-core-choice.js');  // luCoreWasmFile, the core's build this br
 
 const kCache = 'lu-@LU_SITE_VERSION@';
 // What the page loads (of its icons the small one).
-const kFiles = ['./', 'lu.css', 'report.js', 'lu-core-choice.js', 'lu.js', 'lu-core.js', luCoreWasmFile,
-                'lu-32.png', 'lu.webmanifest'];
+const kFiles = ['./', 'lu.css', 'matrices.css', 'report.js', 'lu-core-choice.js', 'matrices.js',
+                'lu.js', 'lu-core.js', luCoreWasmFile, 'lu-32.png', 'lu.webmanifest'];
 
 // Every file is asked of the server, never taken as the browser's HTTP cache holds it: a copy held
 // from an earlier build could be kept in this build's cache. A file the HTTP cache holds unchanged

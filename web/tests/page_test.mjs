@@ -565,19 +565,20 @@ describe('the report out', () => {
     const tree = await lu.page.accessibility.snapshot({ interestingOnly: true });
     const nodes = (node) => [node, ...(node.children ?? []).flatMap(nodes)];
     const names = nodes(tree).filter((node) => node.role === 'button').map((node) => node.name);
-    assert.deepEqual(names, ['Limpar', 'Executar', 'Copiar', 'Salvar', 'Copiar respostas']);
+    assert.deepEqual(names, ['Limpar', 'Executar', 'Copiar', 'Salvar', 'Copiar respostas', 'Ver matrizes']);
     const report = nodes(tree).filter((node) => node.role === 'textbox');
     assert.deepEqual(report.map(({ name, multiline, focused }) => ({ name, multiline, focused })),
                      [{ name: 'Relatorio', multiline: true, focused: true }]);
-    const disabled = () => lu.page.evaluate(() => [Copiar.disabled, Salvar.disabled, CopiarRespostas.disabled]);
-    assert.deepEqual(await disabled(), [false, false, true]);  // no answers to copy before a run
+    const disabled = () => lu.page.evaluate(() => [Copiar.disabled, Salvar.disabled, CopiarRespostas.disabled,
+                                                   VerMatrizes.disabled]);
+    assert.deepEqual(await disabled(), [false, false, true, false]);  // no answers to copy before a run
     await lu.clickExecutar();
     await lu.prompt();
-    assert.deepEqual(await disabled(), [true, true, true]);
+    assert.deepEqual(await disabled(), [true, true, true, true]);
     await lu.pressToClose('Escape');
     await lu.pressToClose('Enter');
     await lu.waitForRunEnd();
-    assert.deepEqual(await disabled(), [false, false, false]);
+    assert.deepEqual(await disabled(), [false, false, false, false]);
     await lu.page.close();
   });
 });
@@ -603,7 +604,8 @@ describe('offline', () => {
       await lu.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       const [firstCache] = await cacheNames();
       const firstVisit = copyServer.bytesSent();
-      assert.ok(firstVisit < 160 * 1024, `the first visit took ${firstVisit} bytes`);
+      // The page, its core (with the matrices view, about 15 KB of it) and its scripts.
+      assert.ok(firstVisit < 180 * 1024, `the first visit took ${firstVisit} bytes`);
       copyServer.close();
       await lu.page.reload();
       await lu.page.waitForSelector('html[data-ready="true"]');
