@@ -77,6 +77,8 @@ TEST(PromptKeys, UpRecallsDownGoesBackF2RecallsTheRest) {
     const EditBoxState defaultSelected{"the default", 0, 11};
     const EditBoxState twelve{"12", 1, 1};        // typed, the caret moved left
     const std::string clef = "\xF0\x9D\x84\x9E";  // two UTF-16 units
+    // Lives as long as the cases, which hold views of it.
+    const std::string clefAndBadByte = "x" + clef + "\xC3";
     const struct {
         const char* about;
         std::optional<std::string_view> lastAnswer;
@@ -103,7 +105,7 @@ TEST(PromptKeys, UpRecallsDownGoesBackF2RecallsTheRest) {
          {{kUp}, {kDown, kNone, kEditBox, EditBoxState{"8", 1, 1}}},
          {{KeyAction::kShowInBox, {"7", 0, 1}}, {KeyAction::kShowInBox, defaultSelected}}},
         {"the selection counted in UTF-16 units",
-         "x" + clef + "\xC3",
+         clefAndBadByte,
          false,
          {{kUp}},
          {{KeyAction::kShowInBox, {"x" + clef + "\xC3", 0, 4}}}},
