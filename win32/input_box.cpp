@@ -7,7 +7,8 @@
 
 #include "shell/answers.h"
 #include "shell/prompt_keys.h"
-#include "shell/recall_keys.h"
+#include "shell/prompt_tooltip.h"
+#include "shell/spoken_run.h"
 #include "shell/window_design.h"
 #include "shell/window_layout.h"
 #include "win32/answer_edit.h"
@@ -79,11 +80,12 @@ class DialogTemplate {
 };
 
 // The edit box's accessible name is the text of the label before it: a hidden one with the
-// prompt, or the caption where the prompt is empty.
-DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view prompt) {
+// prompt's spoken name.
+DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view prompt,
+                                std::wstring_view spokenName) {
     DialogTemplate dialog(caption, 5);
     dialog.Item(kStaticClass, kPromptId, SS_LEFT | WS_VISIBLE, 0, prompt);
-    dialog.Item(kStaticClass, kEditNameId, SS_LEFT, 0, prompt.empty() ? caption : prompt);
+    dialog.Item(kStaticClass, kEditNameId, SS_LEFT, 0, spokenName);
     dialog.Item(kEditClass, kEditId, ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, WS_EX_CLIENTEDGE,
                 L"");
     dialog.Item(kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
@@ -95,6 +97,7 @@ DialogTemplate InputBoxTemplate(std::wstring_view caption, std::wstring_view pro
 
 struct InputBoxState {
     std::wstring prompt;
+    std::wstring tooltip;
     std::wstring defaultText;
     shell::PromptKeys keys;
     std::wstring typed;
@@ -169,7 +172,7 @@ void OnInitDialog(HWND dialog, const InputBoxState& state) {
     SendMessageW(edit, EM_SETLIMITTEXT, shell::kMaxAnswerLength, 0);
     SetWindowTextW(edit, state.defaultText.c_str());
     SendMessageW(edit, EM_SETSEL, 0, -1);
-    AddTooltip(edit, ToWide(shell::kRecallKeysHint));
+    if (!state.tooltip.empty()) AddTooltip(edit, state.tooltip);
     SetFocus(edit);
 }
 
@@ -311,7 +314,12 @@ shell::DialogAnswer InputBox(HWND owner, const shell::PromptRequest& request) {
     state.keys = shell::PromptKeys(request.lastAnswer, request.canRecallRest);
     const HWND previouslyActive = GetActiveWindow();
     const HWND previouslyFocused = GetFocus();
-    const DialogTemplate dialogTemplate = InputBoxTemplate(ToWide(request.caption), state.prompt);
+    for (std::string_view paragraph : shell::PromptTooltip(request)) {
+        state.tooltip += (state.tooltip.empty() ? L"" : L"\r\n") + ToWide(paragraph);
+    }
+    const DialogTemplate dialogTemplate = InputBoxTemplate(
+        ToWide(request.caption), state.prompt,
+        ToWide(shell::SpokenName(request.subject, request.caption, request.prompt)));
     HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), owner,
                                              InputBoxProc, reinterpret_cast<LPARAM>(&state));
     if (dialog == nullptr) return {std::string(request.defaultText)};

@@ -2,6 +2,7 @@
 
 #include "shell/window_design.h"
 #include "shell/window_layout.h"
+#include "win32/accessible_annotation.h"
 #include "win32/appended_lines.h"
 #include "win32/clipboard_text.h"
 #include "win32/error_box.h"
@@ -316,8 +317,12 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 
 void TForm1::Button2Click() {
     running_ = true;
+    SetAccessibleDescription(Button2, "");
     FormRunWindow window(*this, prompt_);
     const shell::RunOutcome outcome = session_.Run(window, run_, format_);
+    // Read by a screen reader when the focus comes back to Executar, as the run's last dialog
+    // closes; it stays until the next run.
+    SetAccessibleDescription(Button2, outcome.announcement);
     if (!outcome.completed) ShowErrorBox(handle_, outcome.errorText);
     running_ = false;
     if (closeRequested_) PostMessageW(handle_, WM_CLOSE, 0, 0);  // closed from the message loop

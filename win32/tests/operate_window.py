@@ -569,26 +569,29 @@ def close_requests_during_a_run(lu, wine):
 
 def accessible_names(lu, wine):
     """The names an assistive program reads (MSAA): the main window by its caption, the report
-    as "Relatorio", each prompt's edit box by its prompt or, where that is empty, its caption;
-    the labels that give the names are never shown."""
+    as "Relatorio", each prompt's edit box by what it asks for; the labels that give the names
+    are never shown."""
     main = lu.refresh()
     memo = lu.control("Edit", main)
     check_equal((main["name"], memo["name"]), (MAIN_CAPTION, "Relatorio"), "main window, report")
     lu.click("Limpar")
     lu.click("Executar")
-    for caption, prompt, answer in ((ORDER, "", "1"), (COEFFICIENT, "a[1,1]", "5")):
+    for caption, prompt, name, answer in (
+            (ORDER, "", "n: a ordem do sistema, de 1 a 50", "1"),
+            (COEFFICIENT, "a[1,1]", "a[1,1]: linha 1, coluna 1 da matriz A", "5"),
+            (ELEMENT, "", "b[1]: elemento 1 de 1 do vetor B", "10")):
         x_window = lu.dialog(caption)
         box = wait_for(lambda: wine.window(caption), f"the texts of '{caption}'")
         labels = [c for c in box["children"] if c["class"] == "Static"]
         check_equal((lu.control("Edit", box)["name"], [c["text"] for c in labels if c["style"] &
                                                        WS_VISIBLE]),
-                    (prompt or caption, [prompt]), f"edit box name and labels shown in '{caption}'")
+                    (name, [prompt]), f"edit box name and labels shown in '{caption}'")
         lu.type(answer)
         lu.keys("Return")
         lu.wait_closed(x_window, caption)
-    lu.answer(ELEMENT, "10")
     lu.answer(ANOTHER, "")
     check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run's roots")
+
 
 def separator_outside_the_code_page(wine, program):
     """The regional decimal separator (sDecimal) one inside the ANSI code page, then one outside
@@ -616,7 +619,8 @@ RECALL_HINT = ("Seta para cima: a resposta dada aqui na última execução (seta
 
 
 def recall_keys_in_the_tooltip(lu, wine):
-    """The prompt tells the recall keys in its tooltip, where the mouse rests on its box."""
+    """The prompt's tooltip, where the mouse rests on its box: the whole caption, and the recall
+    keys where there is something to recall (the cases before this one ran)."""
     lu.click("Executar")
     x_window = lu.dialog(ORDER)
     box = wait_for(lambda: wine.window(ORDER), "the order prompt's texts")
@@ -626,7 +630,8 @@ def recall_keys_in_the_tooltip(lu, wine):
                        "mousemove_relative", "2", "2")  # the mouse resting on the edit box
     tip = wait_for(lambda: next((w for w in wine.windows() if w["class"] == "tooltips_class32"),
                                 None), "the prompt's tooltip")
-    check_equal(tip["text"], RECALL_HINT, "the tooltip tells the recall keys")
+    check_equal(tip["text"], ORDER.strip() + "\r\n" + RECALL_HINT,
+                "the tooltip tells the caption and the recall keys")
     lu.keys("Escape")
     lu.wait_closed(x_window, ORDER)
     lu.error_box()

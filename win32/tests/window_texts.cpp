@@ -7,8 +7,8 @@
 //                           the caret's rectangle in that window's client area, its owner, and
 //                           every child with its class, id, text, screen rectangle, style and
 //                           (for edit boxes) text limit, selection and client rectangle; for
-//                           each, the name and role an assistive program reads (MSAA, its client
-//                           object).
+//                           each, the name, description and role an assistive program reads
+//                           (MSAA, its client object).
 //   window_texts clipboard  the clipboard's text (CF_UNICODETEXT) as a JSON string, null when it
 //                           holds none.
 //   window_texts close HWND
@@ -85,10 +85,11 @@ void Field(std::string& out, std::string_view name, const std::string& value) {
     out += value;
 }
 
-// The name and role (as the role's text) of the window's client object, empty where there is none.
+// The name, description and role (as the role's text) of the window's client object, empty where
+// there is none.
 void AccessibleFields(std::string& out, HWND window) {
     IAccessible* object = nullptr;
-    std::wstring name, role;
+    std::wstring name, description, role;
     if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                              __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&object)))) {
@@ -98,6 +99,9 @@ void AccessibleFields(std::string& out, HWND window) {
         BSTR text = nullptr;
         if (object->get_accName(self, &text) == S_OK && text != nullptr) name = text;
         SysFreeString(text);
+        text = nullptr;
+        if (object->get_accDescription(self, &text) == S_OK && text != nullptr) description = text;
+        SysFreeString(text);
         VARIANT roleId{};
         if (object->get_accRole(self, &roleId) == S_OK && roleId.vt == VT_I4) {
             wchar_t roleText[128] = {};
@@ -106,6 +110,7 @@ void AccessibleFields(std::string& out, HWND window) {
         object->Release();
     }
     Field(out, "name", Json(name));
+    Field(out, "description", Json(description));
     Field(out, "role", Json(role));
 }
 
