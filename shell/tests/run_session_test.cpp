@@ -376,6 +376,25 @@ TEST(RunSession, RecallOnlyWhileTheRunMatchesTheLastOnesOrder) {
     }
 }
 
+// A run that memory ended after its answers: Copiar respostas gives every answer, and F2 stops at
+// the last, which shows with Up arrow offering it, as after an answer that ended a run.
+TEST(RunSession, AfterOutOfMemoryTheAnswersGivenAreCopiedAndRecalled) {
+    const RunFunction run = [](Prompter& prompter, Report&, const numtext::NumberFormat&) {
+        prompter.InputBox("c", "p", "");
+        prompter.InputBox("c", "p", "");
+        throw std::bad_alloc();
+    };
+    ScriptedWindow window(TypedAll({"1", "2"}));
+    RunSession session;
+    EXPECT_EQ(session.Run(window, run, kFullStop).errorText, "Out of memory.");
+    EXPECT_EQ(session.LastAnswers(), "1\n2\n");
+    window = ScriptedWindow({DialogAnswer::RecallRest(), Typed("2")});
+    session.Run(window, run, kFullStop);
+    ASSERT_EQ(window.recalls.size(), 2u);
+    EXPECT_EQ(window.recalls[0], (Recalled{"1", true}));
+    EXPECT_EQ(window.recalls[1], (Recalled{"2", false}));
+}
+
 TEST(RunSession, ARunThatDoesNotEndLeavesTheLastRunAsItWas) {
     struct StoppedAtAPrompt {};
     SolverWorkspace ws;
