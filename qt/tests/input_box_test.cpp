@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <optional>
@@ -407,6 +408,14 @@ void InputBoxTest::theRecallKeyClosesOnlyWhereThereIsARestToRecall() {
     if (!recalls) QCOMPARE(answer.text, std::string("2"));  // the prompt stayed as it was
 }
 
+// The tooltip shown, if one is.
+QWidget* ShownTooltip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
 void InputBoxTest::theRequestNamesTheEditBoxAndTellsTheKeysWhereThereIsSomethingToRecall() {
     struct Case {
         std::optional<std::string_view> lastAnswer;
@@ -437,6 +446,13 @@ void InputBoxTest::theRequestNamesTheEditBoxAndTellsTheKeysWhereThereIsSomething
         QVERIFY(
             tooltip.startsWith("<p>Forneca o numero de equacoes , tal que 0 &lt; n &lt; 51</p>"));
         QCOMPARE(tooltip.contains("F2"), c.tooltipTellsKeys);
+        // Shown where the mouse rests on the edit box, wrapped rather than one long line.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), dialog.Edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(dialog.Edit, &rest);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = ShownTooltip()) != nullptr);
+        QVERIFY2(tip->width() < 500, qPrintable(QString::number(tip->width())));
+        QToolTip::hideText();
     }
 }
 
