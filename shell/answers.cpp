@@ -190,15 +190,25 @@ bool CellSplitter::Separate(char separator) {
     return completes;
 }
 
+bool BlockCells::Next(std::string& cell) {
+    cell.clear();
+    if (finished_) return false;
+    std::string_view rest = std::string_view(block_).substr(taken_);
+    const bool complete = splitter_.Next(rest, cell);
+    taken_ = block_.size() - rest.size();
+    if (!complete) {
+        finished_ = true;
+        block_ = {};  // its memory let go once the last cell is out
+        if (!splitter_.Finish(cell)) return false;
+    }
+    cell = CutToAnswerLength(std::move(cell));
+    return true;
+}
+
 std::vector<std::string> AnswerCells(std::string_view block) {
     std::vector<std::string> cells;
-    CellSplitter splitter;
-    std::string cell;
-    while (splitter.Next(block, cell)) {
-        cells.push_back(CutToAnswerLength(std::move(cell)));
-        cell.clear();
-    }
-    if (splitter.Finish(cell)) cells.push_back(CutToAnswerLength(std::move(cell)));
+    BlockCells blockCells{std::string(block)};
+    for (std::string cell; blockCells.Next(cell);) cells.push_back(cell);
     return cells;
 }
 

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -62,6 +63,21 @@ class CellSplitter {
     bool inCell_ = false;        // a cell has begun and not ended
     bool fieldHasCell_ = false;  // a cell began since the last tab or line break
     bool lineHasTab_ = false;
+};
+
+// A block's cells one at a time, each cut as the edit box would cut it, split only as they are
+// taken: a block of a million cells whose run takes four splits four.
+class BlockCells {
+  public:
+    explicit BlockCells(std::string block = {}) : block_(std::move(block)) {}
+    // The next cell into cell; false when the block has no more.
+    bool Next(std::string& cell);
+
+  private:
+    std::string block_;
+    std::size_t taken_ = 0;  // bytes of block_ split so far
+    CellSplitter splitter_;
+    bool finished_ = false;
 };
 
 // The block's cells in order, each cut as the edit box would cut it.

@@ -25,7 +25,7 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     window_ = &window;
     format_ = &format;
     pending_.clear();
-    cells_.clear();
+    DropGiven();
     given_.Clear();
     orderPrompts_ = 0;
     follower_.Start();
@@ -39,8 +39,8 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
     } catch (const std::exception& e) {
         error = e.what();
     }
-    cells_.clear();  // answers left over when the run ends answer nothing
-    Flush();         // the report keeps every line written before an error
+    DropGiven();  // answers left over when the run ends answer nothing
+    Flush();      // the report keeps every line written before an error
     std::swap(lastRun_, given_);
     given_.Clear();
     lastOrderPrompts_ = orderPrompts_;
@@ -57,15 +57,16 @@ std::string RunSession::LastAnswers() const {
 }
 
 // A prompt takes the next pasted or recalled cell without showing; with none left it shows the
-// dialog, after every line so far. A block pasted there answers it with its first cell and queues
-// the rest; a block without cells, or the recall key with nothing to recall, leaves the prompt to
-// be asked again.
+// dialog, after every line so far. A block pasted there answers it with its first cell and the
+// prompts after it with the rest, each split as it is taken; a block without cells, or the recall
+// key with nothing to recall, leaves the prompt to be asked again.
 std::string RunSession::InputBox(std::string_view caption, std::string_view prompt,
                                  std::string_view defaultText) {
     const bool orderPrompt = caption == solver::kOrderLine;
     if (orderPrompt) ++orderPrompts_;
     const PromptSubject subject = follower_.Asked(caption, prompt);
-    while (cells_.empty()) {
+    std::string cell;
+    while (!NextGiven(cell)) {
         Flush();
         const std::size_t position = given_.Size();
         const PromptRequest request =
@@ -74,12 +75,12 @@ std::string RunSession::InputBox(std::string_view caption, std::string_view prom
         if (answer.recallsRest) {
             if (request.canRecallRest) Recall(position);
         } else if (answer.isBlock) {
-            for (std::string& cell : AnswerCells(answer.text)) cells_.push_back(std::move(cell));
+            pasted_ = BlockCells(std::move(answer.text));
         } else {
             return Given(std::move(answer.text));
         }
     }
-    return Given(NextCell());
+    return Given(std::move(cell));
 }
 
 PromptRequest RunSession::RequestAt(std::size_t position, bool orderPrompt,
@@ -109,15 +110,24 @@ bool RunSession::RecallsAt(std::size_t position, bool orderPrompt) const {
     return numtext::StrToInt(given_[settled]) == numtext::StrToInt(lastRun_[settled]);
 }
 
-// Queues the last run's answers from this position up to, not including, the one that ended it.
+// Gives the last run's answers from this position up to, not including, the one that ended it.
 void RunSession::Recall(std::size_t position) {
-    for (std::size_t i = position; i + 1 < lastRun_.Size(); ++i) cells_.emplace_back(lastRun_[i]);
+    recallNext_ = position;
+    recallEnd_ = lastRun_.Size() == 0 ? 0 : lastRun_.Size() - 1;
 }
 
-std::string RunSession::NextCell() {
-    std::string cell = std::move(cells_.front());
-    cells_.pop_front();
-    return cell;
+// The next recalled answer or pasted cell; false when there is none.
+bool RunSession::NextGiven(std::string& answer) {
+    if (recallNext_ < recallEnd_) {
+        answer = lastRun_[recallNext_++];
+        return true;
+    }
+    return pasted_.Next(answer);
+}
+
+void RunSession::DropGiven() {
+    pasted_ = BlockCells();
+    recallNext_ = recallEnd_ = 0;
 }
 
 std::string RunSession::Given(std::string answer) {

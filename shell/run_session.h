@@ -32,7 +32,6 @@
 // LastAnswers() gives them as a block for "Copiar respostas": pasted into a first prompt, it
 // gives the same report and the same message.
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +39,7 @@
 
 #include "numtext/number_format.h"
 #include "shell/answer_log.h"
+#include "shell/answers.h"
 #include "shell/spoken_run.h"
 #include "solver/run_interfaces.h"
 #include "solver/workspace.h"
@@ -103,8 +103,7 @@ class RunSession : private solver::Prompter, private solver::Report {
 
     // Runs once in the window; every line written before an error is shown. Errors of the run's
     // own (numtext::Exception, std::exception) end it with their message; any other passes
-    // through, and the run it leaves is not the last run (a page that stops a run at a prompt
-    // and runs it again with the answer runs one run in several passes).
+    // through, and the run it leaves is not the last run.
     RunOutcome Run(RunWindow& window, const RunFunction& run, const numtext::NumberFormat& format);
 
     // The last run's answers, everything each prompt got up to the answer that ended the run, as
@@ -123,7 +122,8 @@ class RunSession : private solver::Prompter, private solver::Report {
     void Recall(std::size_t position);
     void MakeRoom(std::size_t bytes);
     void Flush();
-    std::string NextCell();
+    bool NextGiven(std::string& answer);
+    void DropGiven();
     std::string Given(std::string answer);
 
     // Lines are handed on in batches of about this size at most, so that a long listing needs
@@ -132,8 +132,12 @@ class RunSession : private solver::Prompter, private solver::Report {
 
     RunWindow* window_ = nullptr;  // of the run in progress
     const numtext::NumberFormat* format_ = nullptr;
-    std::string pending_;               // lines not yet shown, each ended by '\n'
-    std::deque<std::string> cells_;     // pasted or recalled answers for the prompts to come
+    std::string pending_;  // lines not yet shown, each ended by '\n'
+    // The answers for the prompts to come, given without showing them: the cells of a block
+    // pasted into a prompt, or the last run's answers from recallNext_ up to recallEnd_.
+    BlockCells pasted_;
+    std::size_t recallNext_ = 0;
+    std::size_t recallEnd_ = 0;
     AnswerLog given_;                   // the answers of the run in progress
     AnswerLog lastRun_;                 // the answers of the last run
     std::size_t orderPrompts_ = 0;      // how often the run in progress asked for the order so far
