@@ -1,6 +1,5 @@
-// The page's handlers, called from web/page/lu.js: "Executar", the answers to its prompts, the
-// rules of a pasted block, of recall and of the dialogs' keys, "Copiar respostas",
-// "Ver matrizes" and the browser's language.
+// The page's handlers, called from web/page/lu.js: "Executar", the rules of a pasted block, of
+// recall and of the dialogs' keys, "Copiar respostas", "Ver matrizes" and the browser's language.
 
 #include <emscripten.h>
 
@@ -70,30 +69,16 @@ shell::KeyModifiers Modifiers(bool shift, bool control, bool alt, bool system) {
 
 extern "C" {
 
-// Starts the solve run of "Executar"; returns a web::RunState.
-EMSCRIPTEN_KEEPALIVE int Button2Click() {
+// The solve run of "Executar", from start to end (web/page_run.h). The call returns to the page
+// at the first prompt, where the run waits for the page's answer, or at the run's end.
+EMSCRIPTEN_KEEPALIVE void Button2Click() {
     numtext::SetExtendedPrecision();
-    return static_cast<int>(run.Start(workspace, format));
+    run.Run(workspace, format);
 }
 
-// Goes on with the run with the page's answer to its prompt; returns a web::RunState.
-EMSCRIPTEN_KEEPALIVE int AnswerPrompt() {
-    try {
-        return static_cast<int>(run.Answer(web::TakeAnswer(), format));
-    } catch (const std::bad_alloc&) {
-        return static_cast<int>(run.EndOutOfMemory());
-    }
-}
-
-// Whether the page's answer (as AnswerPrompt takes it, which it leaves for AnswerPrompt) is a
-// block of answers: 1, or 0.
-EMSCRIPTEN_KEEPALIVE int IsPastedBlock() {
-    try {
-        return run.IsAnswerBlock(web::TakeAnswer().text) ? 1 : 0;
-    } catch (const std::bad_alloc&) {
-        return 1;  // too long for memory: as a block it ends the run with the error box
-    }
-}
+// Whether the page's `Module.pasted`, pasted into the prompt the run waits at, is a block of
+// answers: 1, or 0. The core keeps it, to answer the prompt with when it is.
+EMSCRIPTEN_KEEPALIVE int IsPastedBlock() { return run.TakePasted() ? 1 : 0; }
 
 // Appends the page's `Module.lines` (each ended by '\n') to the report as a run does; for the
 // browser tests and benchmarks.
@@ -158,9 +143,11 @@ EMSCRIPTEN_KEEPALIVE int PressDialogKey(int key, bool shift, bool control, bool 
                                                        static_cast<shell::KeyFocus>(focus)));
 }
 
-// The number format for the browser's language, given its decimal separator setting.
-EMSCRIPTEN_KEEPALIVE void SetDecimalSeparatorFromLocale(const char* setting) {
-    format = numtext::NumberFormat(numtext::SeparatorFromLocaleSetting(setting));
+// The number format for the browser's language, given its decimal separator setting as
+// `Module.decimalSeparatorSetting`.
+EMSCRIPTEN_KEEPALIVE void SetDecimalSeparatorFromLocale() {
+    format = numtext::NumberFormat(
+        numtext::SeparatorFromLocaleSetting(TakePageText("decimalSeparatorSetting")));
 }
 
 }  // extern "C"

@@ -77,18 +77,6 @@ constexpr std::string_view NameOf(web::AnswerKind kind) {
     return {};
 }
 
-constexpr std::string_view NameOf(web::RunState state) {
-    switch (state) {
-        case web::RunState::kFinished:
-            return "finished";
-        case web::RunState::kAwaitingAnswer:
-            return "awaitingAnswer";
-        case web::RunState::kFailed:
-            return "failed";
-    }
-    return {};
-}
-
 EM_JS(void, PageSetName, (const char* group, const char* name, std::size_t nameLength, int value), {
     Module.names = Module.names || {};
     const names = Module.names[UTF8ToString(group)] || {};
@@ -115,7 +103,6 @@ void TellPageNames() {
     TellNames<shell::KeyFocus>("KeyFocus");
     TellNames<shell::KeyAction>("KeyAction");
     TellNames<web::AnswerKind>("AnswerKind");
-    TellNames<web::RunState>("RunState");
 }
 
 }  // namespace web

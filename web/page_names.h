@@ -4,7 +4,7 @@
 namespace web {
 
 // Gives the page `Module.names`: for each enumeration that crosses (shell::DialogKey,
-// shell::KeyFocus, shell::KeyAction, AnswerKind, RunState) an object of its values by the names
+// shell::KeyFocus, shell::KeyAction, AnswerKind) an object of its values by the names
 // lu.js uses, as `Module.names.KeyAction.showInBox`.
 void TellPageNames();
 

@@ -5,19 +5,15 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "shell/answers.h"
 #include "shell/appended_text.h"
-#include "shell/error_text.h"
 
 namespace {
 
-// The page's side is in web/page/lu.js: `Module.page` is given when the module is created, and
-// the page reads a stopped run's prompt or error from `Module.awaitedPrompt` and `Module.error`.
+// The page's side is in web/page/lu.js: `Module.page` is given when the module is created.
 // Texts cross as UTF-8 with their length, so a typed NUL character stays part of the text.
 
 // Readies the report's end for lines; true when its text ends with a line break (or is empty).
@@ -28,164 +24,139 @@ EM_JS(void, PageAppendToReport, (const char* text, std::size_t length, bool ende
                                endedWithLineBreak);
 });
 
-EM_JS(void, PageAwaitAnswer,
-      (const char* caption, std::size_t captionLength, const char* prompt, std::size_t promptLength,
-       const char* defaultText, std::size_t defaultLength, const char* lastAnswer,
-       std::size_t lastAnswerLength, bool hasLastAnswer, bool canRecallRest),
-      {
-          function text(start, length) {
-              return new TextDecoder().decode(HEAPU8.subarray(start, start + length));
-          }
-          Module.awaitedPrompt = {
-              caption : text(caption, captionLength),
-              prompt : text(prompt, promptLength),
-              defaultText : text(defaultText, defaultLength),
-              lastAnswer : hasLastAnswer ? text(lastAnswer, lastAnswerLength) : null,
-              canRecallRest : canRecallRest,
-          };
-      });
+// Shows the prompt and waits for its answer, in memory from malloc, its length in *length and its
+// web::AnswerKind in *kind. Null when malloc found no memory for it.
+EM_ASYNC_JS(char*, PageAwaitAnswer,
+            (const char* caption, std::size_t captionLength, const char* prompt,
+             std::size_t promptLength, const char* defaultText, std::size_t defaultLength,
+             const char* lastAnswer, std::size_t lastAnswerLength, bool hasLastAnswer,
+             bool canRecallRest, std::size_t* length, int* kind),
+            {
+                function text(start, length) {
+                    return new TextDecoder().decode(HEAPU8.subarray(start, start + length));
+                }
+                const answer = await Module.page.inputBox(
+                    text(caption, captionLength), text(prompt, promptLength),
+                    text(defaultText, defaultLength), {
+                        lastAnswer : hasLastAnswer ? text(lastAnswer, lastAnswerLength) : null,
+                        canRecallRest : canRecallRest,
+                    });
+                const bytes = new TextEncoder().encode(answer.text);
+                const answerText = _malloc(bytes.length + 1);
+                if (!answerText) return 0;
+                HEAPU8.set(bytes, answerText);
+                HEAPU32[length >> 2] = bytes.length;
+                HEAP32[kind >> 2] = answer.kind;
+                return answerText;
+            });
 
-EM_JS(void, PageRunFailed, (const char* message, std::size_t length),
-      { Module.error = new TextDecoder().decode(HEAPU8.subarray(message, message + length)); });
+// The UTF-16 units of the page's `Module.pasted`.
+EM_JS(std::size_t, PagePastedLength, (), { return Module.pasted.length; });
 
-// The answer the page put in `Module.answer`, in memory from malloc, its length in *length and
-// its web::AnswerKind in *kind. Null when malloc found no memory for it.
-EM_JS(char*, TakePageAnswer, (std::size_t * length, int* kind), {
-    const bytes = new TextEncoder().encode(Module.answer.text);
-    const answerKind = Module.answer.kind;
-    delete Module.answer;
-    const text = _malloc(bytes.length + 1);
-    if (!text) return 0;
-    HEAPU8.set(bytes, text);
-    HEAPU32[length >> 2] = bytes.length;
-    HEAP32[kind >> 2] = answerKind;
-    return text;
+// Writes what is left of `Module.pasted` as UTF-8 into the room at into, as far as it fits whole
+// characters; returns the bytes written, and in *left the UTF-16 units still to write.
+EM_JS(std::size_t, PageEncodePasted, (char* into, std::size_t room, std::size_t* left), {
+    const encoded = new TextEncoder().encodeInto(Module.pasted, HEAPU8.subarray(into, into + room));
+    Module.pasted = Module.pasted.substring(encoded.read);
+    HEAPU32[left >> 2] = Module.pasted.length;
+    return encoded.written;
 });
 
-// What ends a pass at a prompt that has no answer yet. It is no error of the run, so it is no
-// std::exception either: the run session lets it through.
-// It holds copies of the request, whose texts are the run's and end with it.
-struct AwaitingAnswer {
-    explicit AwaitingAnswer(const shell::PromptRequest& request)
-        : caption(request.caption),
-          prompt(request.prompt),
-          defaultText(request.defaultText),
-          lastAnswer(request.lastAnswer),
-          canRecallRest(request.canRecallRest),
-          decimalSeparator(request.decimalSeparator) {}
-
-    std::string caption;
-    std::string prompt;
-    std::string defaultText;
-    std::optional<std::string> lastAnswer;
-    bool canRecallRest;
-    std::string decimalSeparator;
-};
-
-// The page's window for one pass of a run: the answers so far, each with the number format it
-// was given in, then AwaitingAnswer; only lines that no earlier pass showed reach the page.
-class ReplayWindow : public shell::RunWindow {
-  public:
-    ReplayWindow(const std::vector<web::PageRun::GivenAnswer>& answers,
-                 numtext::NumberFormat& format, std::size_t& shownBytes)
-        : answers_(answers), format_(format), shownBytes_(shownBytes) {}
-
-    void ShowLines(std::string_view lines) override {
-        const std::size_t end = writtenBytes_ + lines.size();
-        if (end > shownBytes_) {
-            const std::string_view unseen = lines.substr(shownBytes_ - writtenBytes_);
-            web::AddLinesToReport(unseen);
-            shownBytes_ = end;
-        }
-        writtenBytes_ = end;
+// `Module.pasted` as UTF-8, written straight into the text's memory: in one pass when each of its
+// characters takes one byte, as the numbers of a block do; std::bad_alloc when there is no memory
+// for it.
+std::string TakePastedText() {
+    std::string text(PagePastedLength(), '\0');
+    std::size_t written = 0;
+    for (std::size_t left = text.size(); left > 0;) {
+        written += PageEncodePasted(text.data() + written, text.size() - written, &left);
+        if (left > 0) text.resize(written + 3 * left);  // at most three bytes a unit
     }
+    text.resize(written);
+    return text;
+}
+
+// The run's end: the error box's text when it failed, else null.
+EM_JS(void, PageRunEnded, (bool failed, const char* message, std::size_t length), {
+    Module.page.runEnded(
+        failed ? new TextDecoder().decode(HEAPU8.subarray(message, message + length)) : null);
+});
+
+// The page's window for a run: its prompt dialog waits for the page's answer; after it, the run
+// reads the page's number format of that moment.
+class PageWindow : public shell::RunWindow {
+  public:
+    PageWindow(const numtext::NumberFormat& pageFormat, numtext::NumberFormat& runFormat,
+               std::string& awaitedSeparator, web::PageRun::Pasted& pasted)
+        : pageFormat_(pageFormat),
+          runFormat_(runFormat),
+          awaitedSeparator_(awaitedSeparator),
+          pasted_(pasted) {}
+
+    void ShowLines(std::string_view lines) override { web::AddLinesToReport(lines); }
 
     shell::DialogAnswer ShowPrompt(const shell::PromptRequest& request) override {
-        if (next_ == answers_.size()) throw AwaitingAnswer(request);
-        const web::PageRun::GivenAnswer& given = answers_[next_++];
-        format_ = given.format;
-        return given.answer;
+        awaitedSeparator_ = request.decimalSeparator;
+        const std::string_view lastAnswer = request.lastAnswer.value_or("");
+        std::size_t length = 0;
+        int kind = 0;
+        const std::unique_ptr<char, decltype(&std::free)> text(
+            PageAwaitAnswer(request.caption.data(), request.caption.size(), request.prompt.data(),
+                            request.prompt.size(), request.defaultText.data(),
+                            request.defaultText.size(), lastAnswer.data(), lastAnswer.size(),
+                            request.lastAnswer.has_value(), request.canRecallRest, &length, &kind),
+            &std::free);
+        if (!text) throw std::bad_alloc();
+        runFormat_ = pageFormat_;
+        switch (static_cast<web::AnswerKind>(kind)) {
+            case web::AnswerKind::kRecallRest:
+                return shell::DialogAnswer::RecallRest();
+            case web::AnswerKind::kBlock:
+                return {TakePastedBlock(), true};
+            case web::AnswerKind::kTyped:
+                break;
+        }
+        return {std::string(text.get(), length)};
     }
 
   private:
-    const std::vector<web::PageRun::GivenAnswer>& answers_;
-    std::size_t next_ = 0;
-    numtext::NumberFormat& format_;
-    std::size_t& shownBytes_;
-    std::size_t writtenBytes_ = 0;  // by this pass
+    std::string TakePastedBlock() {
+        if (pasted_.lost) throw std::bad_alloc();
+        return std::move(pasted_.text);
+    }
+
+    const numtext::NumberFormat& pageFormat_;
+    numtext::NumberFormat& runFormat_;
+    std::string& awaitedSeparator_;
+    web::PageRun::Pasted& pasted_;
 };
 
 }  // namespace
 
 namespace web {
 
-RunState PageRun::Start(solver::SolverWorkspace& workspace, const numtext::NumberFormat& format) {
-    workspace_ = &workspace;
-    started_ = workspace;
-    startFormat_ = format;
-    answers_.clear();
-    shownBytes_ = 0;
-    return RunAgain();
+void PageRun::Run(solver::SolverWorkspace& workspace, const numtext::NumberFormat& pageFormat) {
+    format_ = pageFormat;
+    PageWindow window(pageFormat, format_, awaitedSeparator_, pasted_);
+    const shell::RunOutcome outcome = session_.Run(window, shell::SolveRunOn(workspace), format_);
+    PageRunEnded(!outcome.completed, outcome.errorText.data(), outcome.errorText.size());
 }
 
-RunState PageRun::Answer(shell::DialogAnswer answer, const numtext::NumberFormat& format) {
-    answers_.push_back({std::move(answer), format});
-    *workspace_ = started_;
-    return RunAgain();
-}
-
-RunState PageRun::RunAgain() {
-    format_ = startFormat_;
-    ReplayWindow window(answers_, format_, shownBytes_);
+bool PageRun::TakePasted() {
+    pasted_ = {};
     try {
-        const shell::RunOutcome outcome =
-            session_.Run(window, shell::SolveRunOn(*workspace_), format_);
-        if (outcome.completed) return RunState::kFinished;
-        PageRunFailed(outcome.errorText.data(), outcome.errorText.size());
-        return RunState::kFailed;
-    } catch (const AwaitingAnswer& awaited) {
-        awaitedSeparator_ = awaited.decimalSeparator;
-        const std::string lastAnswer = awaited.lastAnswer.value_or("");
-        PageAwaitAnswer(awaited.caption.data(), awaited.caption.size(), awaited.prompt.data(),
-                        awaited.prompt.size(), awaited.defaultText.data(),
-                        awaited.defaultText.size(), lastAnswer.data(), lastAnswer.size(),
-                        awaited.lastAnswer.has_value(), awaited.canRecallRest);
-        return RunState::kAwaitingAnswer;
+        pasted_.text = TakePastedText();
+    } catch (const std::bad_alloc&) {
+        pasted_.lost = true;
+        return true;  // too long for memory: as a block it ends the run with the error box
     }
-}
-
-RunState PageRun::EndOutOfMemory() {
-    answers_ = {};
-    const std::string message = shell::DisplayedErrorText(shell::kOutOfMemoryMessage);
-    PageRunFailed(message.data(), message.size());
-    return RunState::kFailed;
+    return shell::IsAnswerBlock(pasted_.text, awaitedSeparator_);
 }
 
 void AddLinesToReport(std::string_view lines) {
     const bool endedWithLineBreak = PageOpenReportEnd();
     const std::string appended = shell::AppendedText(endedWithLineBreak, lines);
     PageAppendToReport(appended.data(), appended.size(), endedWithLineBreak);
-}
-
-bool PageRun::IsAnswerBlock(std::string_view pasted) const {
-    return shell::IsAnswerBlock(pasted, awaitedSeparator_);
-}
-
-shell::DialogAnswer TakeAnswer() {
-    std::size_t length = 0;
-    int kind = 0;
-    const std::unique_ptr<char, decltype(&std::free)> text(TakePageAnswer(&length, &kind),
-                                                           &std::free);
-    if (!text) throw std::bad_alloc();
-    switch (static_cast<AnswerKind>(kind)) {
-        case AnswerKind::kRecallRest:
-            return shell::DialogAnswer::RecallRest();
-        case AnswerKind::kBlock:
-            return {std::string(text.get(), length), true};
-        case AnswerKind::kTyped:
-            break;
-    }
-    return {std::string(text.get(), length)};
 }
 
 }  // namespace web

@@ -88,7 +88,6 @@ const InputBoxDialog = {
   prompt: document.getElementById('InputBoxPrompt'),
   edit: document.getElementById('InputBoxEdit'),
   keysHint: document.getElementById('InputBoxKeys'),
-  pastedBlock: '',
   // The core's rules for a pasted text (shell::IsAnswerBlock) and for the keys of a showing of the
   // prompt (shell::PromptKeys); given by start() with the core.
   isAnswerBlock: () => false,
@@ -103,12 +102,12 @@ const InputBoxDialog = {
     document.getElementById('InputBoxCancel').addEventListener('click', cancel);
     this.dialog.addEventListener('keydown', (event) => this.actOnKey(event, ok, cancel));
     // Every way of pasting (keys, context menu) comes as this event; a block closes the dialog
-    // whole instead of going into the box, where its line breaks would be lost.
+    // whole instead of going into the box, where its line breaks would be lost. The core keeps
+    // the block it was told of, for the answer.
     this.edit.addEventListener('paste', (event) => {
       const pasted = event.clipboardData?.getData('text/plain') ?? '';
       if (!this.isAnswerBlock(pasted)) return;
       event.preventDefault();
-      this.pastedBlock = pasted;
       this.dialog.settle('block');
     });
   },
@@ -144,7 +143,8 @@ const InputBoxDialog = {
   },
 
   // The answer: the text as typed after OK; the default text after Cancel, Esc or any other
-  // close; the block pasted into the box; or the recall of the rest. recall tells what the last
+  // close; a block pasted into the box, whose text the core took at the paste; or the recall of
+  // the rest. recall tells what the last
   // run gave this prompt (lastAnswer, or null) and whether F2 can recall the rest.
   async show(caption, prompt, defaultText, recall = { lastAnswer: null, canRecallRest: false }) {
     this.caption.textContent = caption;
@@ -155,11 +155,7 @@ const InputBoxDialog = {
       this.edit.focus();
       this.edit.select();
     });
-    if (result === 'block') {
-      const block = this.pastedBlock;
-      this.pastedBlock = '';
-      return { text: block, kind: names.AnswerKind.block };
-    }
+    if (result === 'block') return { text: '', kind: names.AnswerKind.block };
     if (result === 'recall') return { text: '', kind: names.AnswerKind.recallRest };
     return { text: result === 'ok' ? this.edit.value : defaultText, kind: names.AnswerKind.typed };
   },
@@ -223,13 +219,15 @@ function copyLastAnswers(core) {
   return navigator.clipboard.writeText(withPlatformLineBreaks(core.lastAnswers));
 }
 
-// What the core calls, `Module.page` in web/page_run.cpp, and what a run shows. addLines, for the
-// browser tests and benchmarks, hands lines (each ended by a line break) to the core, which
-// appends them as a run does.
+// What the core calls, `Module.page` in web/page_run.cpp, and what a run shows: inputBox resolves
+// with a prompt's answer, which the run waits for; runEnded is given the run's error, or null,
+// at its end. addLines, for the browser tests and benchmarks, hands lines (each ended by a line
+// break) to the core, which appends them as a run does.
 const page = {
   openReportEnd,
   appendToReport,
   addLines: () => {},
+  runEnded: () => {},
   inputBox: (caption, prompt, defaultText, recall) => InputBoxDialog.show(caption, prompt, defaultText, recall),
   showError: (message) => ErrorBoxDialog.show(message),
 };
@@ -239,17 +237,14 @@ const page = {
 window.luPage = page;
 window.luReportText = reportText;
 
-// "Executar": the core runs until it finishes, fails or comes to a prompt with no answer yet, and
-// goes on from there with the answer (web/page_run.h).
+// "Executar": the core's run, which waits at each prompt for page.inputBox's answer
+// (web/page_run.h).
 async function runSolve(core) {
-  const { RunState } = names;
-  let state = core._Button2Click();
-  while (state === RunState.awaitingAnswer) {
-    const { caption, prompt, defaultText, lastAnswer, canRecallRest } = core.awaitedPrompt;
-    core.answer = await page.inputBox(caption, prompt, defaultText, { lastAnswer, canRecallRest });
-    state = core._AnswerPrompt();
-  }
-  if (state === RunState.failed) await page.showError(core.error);
+  const error = await new Promise((resolve) => {
+    page.runEnded = resolve;
+    core._Button2Click();
+  });
+  if (error !== null) await page.showError(error);
 }
 
 // The separator of the browser's first language, by the core's rule for a locale's setting.
@@ -300,12 +295,14 @@ async function start() {
     return core._PressPromptKey(...args, anchor, caret);
   };
   InputBoxDialog.shownBox = () => core.shownBox;
-  const readDecimalSeparator = () =>
-    core.ccall('SetDecimalSeparatorFromLocale', null, ['string'], [decimalSeparatorSetting()]);
+  const readDecimalSeparator = () => {
+    core.decimalSeparatorSetting = decimalSeparatorSetting();
+    core._SetDecimalSeparatorFromLocale();
+  };
   readDecimalSeparator();
   window.addEventListener('languagechange', readDecimalSeparator);
   InputBoxDialog.isAnswerBlock = (text) => {
-    core.answer = { text, kind: names.AnswerKind.block };
+    core.pasted = text;
     return core._IsPastedBlock() === 1;
   };
   page.addLines = (lines) => {

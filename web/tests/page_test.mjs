@@ -604,8 +604,9 @@ describe('offline', () => {
       await lu.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       const [firstCache] = await cacheNames();
       const firstVisit = copyServer.bytesSent();
-      // The page, its core (with the matrices view, about 15 KB of it) and its scripts.
-      assert.ok(firstVisit < 180 * 1024, `the first visit took ${firstVisit} bytes`);
+      // The page, its core (with the matrices view, about 15 KB of it; the runtime for a run that
+      // waits at its prompts, Asyncify, and JavaScript exceptions, about 12 KB) and its scripts.
+      assert.ok(firstVisit < 192 * 1024, `the first visit took ${firstVisit} bytes`);
       copyServer.close();
       await lu.page.reload();
       await lu.page.waitForSelector('html[data-ready="true"]');
@@ -670,15 +671,29 @@ describe('a block of answers pasted into a prompt', () => {
   });
 
   // A browser that gives the page no more memory than it starts with (a growth refused, as when
-  // the system has none left): the run ends with the error box, the report keeps its lines, and
-  // the page runs on. The cells outgrow the memory in the run; the 12 MB text, before it.
+  // the system has none left). A block's cells are split only as the run takes them, so 400,000
+  // of them run as in lu-console --cells. A 12 MB text outgrows the memory before the run takes
+  // it: the run ends with the error box, the report keeps its lines, and the page runs on.
   const refuseMoreMemory = () => {
     WebAssembly.Memory.prototype.grow = () => {
       throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
     };
   };
-  for (const [name, block] of [['400,000 cells', [['1\n', 1], ['7 ', 400000]]],
-                               ['a 12 MB block', [['1\n', 1], ['7', 12 * 1024 * 1024], ['\n', 1]]]]) {
+  test('400,000 cells with no memory to grow into: the run as lu-console --cells reads them', async () => {
+    const lu = await LuPage.open(browser, server.url, '', undefined, refuseMoreMemory);
+    const pieces = [['1\n', 1], ['7 ', 400000]];
+    await lu.clickExecutar();
+    await lu.prompt();
+    await lu.putOnClipboard(pieces);
+    await lu.keys(['Control+v']);
+    await lu.waitForRunEnd();
+    const expected = consoleCellsRun(luConsole, pieces.map(([piece, times]) => piece.repeat(times)).join(''));
+    assert.equal(expected.error, null);
+    assert.equal(await lu.report(), expected.report);
+    assert.deepEqual(lu.errors, []);
+    await lu.page.close();
+  });
+  for (const [name, block] of [['a 12 MB block', [['1\n', 1], ['7', 12 * 1024 * 1024], ['\n', 1]]]]) {
     test(`${name} with no memory to grow into: the error box, the report kept`, async () => {
       const lu = await LuPage.open(browser, server.url, '', undefined, refuseMoreMemory);
       await lu.clickExecutar();
