@@ -9,7 +9,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 repetitions=${1:-15}
 
 scripts/build-web.sh >/dev/null
-(cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
+scripts/web-test-modules.sh
 echo "== machine load: $(uptime)"
 echo "== the page (headless chromium)"
 node web/bench/page_bench.mjs build-web/web/site "$repetitions"

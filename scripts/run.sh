@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up what building and starting the program needs (scripts/setup.sh run), builds the
-# window program and lu-console, and starts the program; with --build-only, does not start it.
+# window program and lu-console, and starts the program; with --build-only, does not start it;
+# with --configure-only, configures the tree and builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
-"" | --build-only) ;;
+"" | --build-only | --configure-only) ;;
 *)
-  echo "usage: scripts/run.sh [--build-only]" >&2
+  echo "usage: scripts/run.sh [--build-only | --configure-only]" >&2
   exit 2
   ;;
 esac
@@ -16,5 +17,6 @@ scripts/setup.sh run
 testing=OFF
 if scripts/setup.sh --check; then testing=ON; fi
 cmake --preset run -DBUILD_TESTING="$testing" >/dev/null
+[[ ${1:-} != --configure-only ]] || exit 0
 cmake --build --preset run -j"$(nproc)"
 [[ ${1:-} == --build-only ]] || exec build/qt/Lu

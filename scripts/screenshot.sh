@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset run >/dev/null
 cmake --build --preset run -j"$(nproc)"
-python3 tests/e2e/operate_window.py build/qt/Lu build/console/lu-console --screenshot docs/screenshot.png
+python3 tests/e2e/operate_window.py build/qt/Lu build/console/lu-console --screenshot docs/screenshot.png \
+  worked-3x3

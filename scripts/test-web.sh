@@ -8,7 +8,7 @@ jobs=$(nproc)
 
 cmake --preset native >/dev/null
 cmake --build --preset native --target lu-console -j"$jobs"
-(cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
+scripts/web-test-modules.sh
 
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"

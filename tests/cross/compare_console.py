@@ -140,6 +140,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=300)
     parser.add_argument("--seed", type=int, default=11)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("reference")
     parser.add_argument("candidate", nargs="+")
     options = parser.parse_args()
@@ -147,7 +148,7 @@ def main():
     rng = random.Random(options.seed)
     runs = [generate_run(rng) for _ in range(options.runs)]
     outcomes = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
         futures = [pool.submit(compare, [options.reference], options.candidate, *r) for r in runs]
         mismatches = 0
         for index, (future, (arguments, stdin)) in enumerate(zip(futures, runs)):

@@ -12,7 +12,11 @@ DESIGNED_CLIENT_WIDTH = 806
 BUTTON_CENTRES = {"Limpar": (696, 40), "Executar": (696, 144)}  # designed pixels
 MEMO_POINT = (280, 300)
 EDIT_BOX_POINT = ("60", "40")  # inside the prompt dialog's edit box, in its pixels
-TIMEOUT = 20.0
+# How long a wait for a window, a dialog or a copy may take: enough for a loaded machine of two
+# processors, where a dialog has taken over 20 s to show. Only a failing wait lasts that long.
+TIMEOUT = 60.0
+# A copy whose text does not come within this is made again: a key press can be lost under load.
+COPY_WAIT = 20.0
 
 
 def run(*command, env=None, check=True):
@@ -86,6 +90,18 @@ class Desktop:
 
     def clipboard(self):
         return run("xclip", "-o", "-selection", "clipboard", env=self.env, check=False)
+
+    def copy(self, keys, what, attempts=3):
+        """What the keys, pressed in the focused window, put on the clipboard: pressed again when
+        nothing comes within a while."""
+        for attempt in range(attempts):
+            self.set_clipboard("")
+            self.xdotool("key", *keys)
+            try:
+                return wait_for(self.clipboard, what, COPY_WAIT)
+            except AssertionError:
+                if attempt == attempts - 1:
+                    raise
 
     def set_clipboard(self, text, selection="clipboard"):
         # xclip stays behind to serve the selection: it must not hold our pipes open.
@@ -175,9 +191,7 @@ class Program:
     def error_box(self, title):
         """Reads the error box (caption and text) from the clipboard and closes it with OK."""
         window = self.dialog(title)
-        self.desktop.set_clipboard("")
-        self.desktop.xdotool("key", "ctrl+c")
-        copied = wait_for(self.desktop.clipboard, "the error box's text")
+        copied = self.desktop.copy(["ctrl+c"], "the error box's text")
         self.desktop.xdotool("key", "Return")
         self.wait_closed(window, title)
         parts = [p.strip("\n") for p in copied.split("---------------------------")]
@@ -198,9 +212,7 @@ class Program:
     def report(self):
         """The whole text of the report area, through select-all and copy."""
         self.click_at(MEMO_POINT)
-        self.desktop.set_clipboard("")
-        self.desktop.xdotool("key", "ctrl+a", "ctrl+c")
-        return wait_for(self.desktop.clipboard, "the report on the clipboard")
+        return self.desktop.copy(["ctrl+a", "ctrl+c"], "the report on the clipboard")
 
     def screenshot(self, path):
         """The window with its frame, once the closed dialogs have been painted over."""

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """End-to-end: the built window program under Xvfb, operated only from outside.
 
-    operate_window.py PATH/TO/Lu PATH/TO/lu-console [--screenshot FILE]
+    operate_window.py PATH/TO/Lu PATH/TO/lu-console [--screenshot FILE] [CASE...]
+    operate_window.py --list
+
+Each case runs on a desktop of its own, in a program started for it, so that a case that fails
+leaves nothing behind for the next; with no CASE, every case in turn. --list names the cases, one
+a line: the build makes a test of each.
 """
 import argparse
 import re
@@ -204,6 +209,8 @@ def confirm(program, window, caption):
 def saved_report(program):
     """Salvar relatório through the file dialog: the file's bytes are the report's; a write that
     fails says so and leaves the report."""
+    program.click("Executar")
+    program.paste_block(ORDER, "\n".join(WORKED_RUN) + "\n")
     report = program.report()
     home = Path(program.desktop.home)
     for keys, path in [([], None), (["ctrl+a"], home / "relatorio salvo.txt")]:
@@ -337,6 +344,54 @@ def changed_columns(before, after):
     return (min(columns), max(columns)) if columns else None
 
 
+DEFAULT_SCREEN = ()  # the desktop's own size, with no panel
+
+
+def scenario_case(name, screenshot):
+    """A case that replays the scenario in a program of the locale its reals are written for."""
+    locale = "pt_BR.UTF-8" if scenarios.load(name).get("separator") == "," else "C.UTF-8"
+
+    def case(desktop, args):
+        program = Program(desktop, args.binary, locale=locale)
+        shot = args.screenshot if screenshot else None
+        scenarios.replay(Hands(program, args.console, shot), name)
+        check_equal(program.close(), 0, "exit status")
+    return name, case, DEFAULT_SCREEN
+
+
+def window_case(function, console=False):
+    """A case that operates a program started for it (and where asked runs lu-console), then
+    closes it."""
+    def case(desktop, args):
+        program = Program(desktop, args.binary)
+        function(program, *([args.console] if console else []))
+        check_equal(program.close(), 0, "exit status")
+    return function.__name__, case, DEFAULT_SCREEN
+
+
+def small_screen_case(function, screen, panel, scale):
+    """A screen smaller than the window at its scale."""
+    def case(desktop, args):
+        function(desktop, args.binary, scale)
+    return f"{function.__name__}_{screen}_at_{scale}", case, (screen, panel)
+
+
+def all_cases():
+    """(name, case, its desktop's screen and panel) of every case, in the order they run."""
+    cases = [scenario_case(name, name == "worked-3x3") for name in scenarios.names()]
+    cases += [window_case(f) for f in
+              (typed_text_then_limpar, middle_button_paste, designed_size_unchanged,
+               copied_answers_pasted_back, saved_report, printed_report,
+               pasted_from_the_context_menu)]
+    cases.append(window_case(matrices_view, console=True))
+    # A 1920 x 1080 screen at twice the size, and a 1366 x 768 laptop at 125 % with a panel; a
+    # 1024 x 600 netbook screen at 150 %, to whose width the window is cut.
+    cases += [small_screen_case(last_line_visible, "1920x1080", 0, 2),
+              small_screen_case(last_line_visible, "1366x768", 40, 1.25),
+              small_screen_case(buttons_in_a_cut_window, "1024x600", 0, 1.5)]
+    return cases
+
+
 def attempt(name, case):
     """Runs a case; whether it failed, told as PASS or FAIL with its name."""
     start = time.monotonic()
@@ -349,51 +404,32 @@ def attempt(name, case):
         return True
 
 
-def comma_scenario(desktop, args, name):
-    """A scenario whose reals are written with the comma, in a program of a comma locale."""
-    program = Program(desktop, args.binary, locale="pt_BR.UTF-8")
-    scenarios.replay(Hands(program, args.console), name)
-    check_equal(program.close(), 0, "exit status")
-
-
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("console")
+    parser.add_argument("--list", action="store_true", help="name the cases and run none")
+    parser.add_argument("binary", nargs="?")
+    parser.add_argument("console", nargs="?")
     parser.add_argument("--screenshot")
+    parser.add_argument("cases", nargs="*", metavar="CASE")
     args = parser.parse_args()
+    cases = all_cases()
+    if args.list:
+        print("\n".join(name for name, _, _ in cases))
+        return 0
+    if not args.console:
+        parser.error("the program and lu-console are needed")
+    unknown = set(args.cases) - {name for name, _, _ in cases}
+    if unknown:
+        parser.error(f"no such case: {', '.join(sorted(unknown))}")
     failures = 0
-    with Desktop() as desktop:
-        program = Program(desktop, args.binary)
-        comma = [name for name in scenarios.names() if scenarios.load(name).get("separator") == ","]
-        for name in scenarios.names():
-            if name not in comma:
-                screenshot = args.screenshot if name == "worked-3x3" else None
-                failures += attempt(name, lambda: scenarios.replay(
-                    Hands(program, args.console, screenshot), name))
-        cases = [typed_text_then_limpar, middle_button_paste, designed_size_unchanged,
-                 copied_answers_pasted_back, saved_report, printed_report,
-                 pasted_from_the_context_menu]
-        for case in cases:
-            failures += attempt(case.__name__, lambda: case(program))
-        failures += attempt("matrices_view", lambda: matrices_view(program, args.console))
-        status = program.close()
-        print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
-        failures += status != 0
-        for name in comma:
-            failures += attempt(name, lambda: comma_scenario(desktop, args, name))
-    # Screens smaller than the window at their scale: a 1920 x 1080 screen at twice the size, and
-    # a 1366 x 768 laptop at 125 % with a panel.
-    for screen, panel, scale in [("1920x1080", 0, 2), ("1366x768", 40, 1.25)]:
-        def case():
-            with Desktop(screen, panel) as small:
-                last_line_visible(small, args.binary, scale)
-        failures += attempt(f"last_line_visible {screen} at {scale}", case)
-    # A 1024 x 600 netbook screen at 150 %: the window is cut to its width.
-    def narrow():
-        with Desktop("1024x600", 0) as small:
-            buttons_in_a_cut_window(small, args.binary, 1.5)
-    failures += attempt("buttons_in_a_cut_window 1024x600 at 1.5", narrow)
+    for name, case, screen in cases:
+        if args.cases and name not in args.cases:
+            continue
+
+        def on_its_desktop():
+            with Desktop(*screen) as desktop:
+                case(desktop, args)
+        failures += attempt(name, on_its_desktop)
     return 1 if failures else 0
 
 

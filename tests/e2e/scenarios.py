@@ -133,7 +133,7 @@ class Replay:
     def step_report(self, *runs):
         expected = [expected_run(self.hands, run, self.separator) for run in runs]
         report = "".join(report for report, _ in expected)
-        deadline = time.monotonic() + 10  # a run answered by a block ends by itself
+        deadline = time.monotonic() + 30  # a run answered by a block ends by itself
         while self.report() != report and time.monotonic() < deadline:
             time.sleep(0.1)
             self.shown = None

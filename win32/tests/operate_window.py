@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """End-to-end: Lu.exe under wine on Xvfb with a window manager, operated only from outside.
 
-    operate_window.py WINE LU_EXE WINDOW_TEXTS_EXE LU_CONSOLE_EXE
+    operate_window.py WINE LU_EXE WINDOW_TEXTS_EXE LU_CONSOLE_EXE [CASE...]
+    operate_window.py --list
 
 Clicks and keys go through the X server (xdotool); what the windows show is read by
-window_texts.exe, run in the same wine prefix. Reports are compared with lu-console's for the
-same answers.
+window_texts.exe, run in the same wine prefix (WINEPREFIX, one case at a time). Reports are
+compared with lu-console's for the same answers. The cases given (with no CASE, every case) run
+in turn on one desktop, each in a Lu.exe started for it; a case that fails ends every program of
+the prefix, so that it leaves nothing behind for the next. --list names the cases, one a line: the
+build makes a test of each few, as many programs in a prefix start far sooner than the first.
 """
+import argparse
 import json
 import os
 import re
@@ -18,7 +23,7 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "e2e"))
 import scenarios  # noqa: E402
-from desktop import Desktop, wait_for  # noqa: E402
+from desktop import TIMEOUT, Desktop, wait_for  # noqa: E402
 from scenarios import CAPTIONS, GOLDEN, ORDER, TITLE, check_equal  # noqa: E402
 
 MAIN_CAPTION = "Resolucao de sistemas lineares por Fatoracao LU"
@@ -273,7 +278,7 @@ class Lu:
     def close(self):
         subprocess.run(["wmctrl", "-i", "-c", hex(self.x_window)], env=self.desktop.env,
                        check=True)
-        return self.process.wait(timeout=20)
+        return self.process.wait(timeout=TIMEOUT)
 
 
 class Hands:
@@ -556,7 +561,7 @@ def close_requests_during_a_run(lu, wine):
     lu.answer(ELEMENT, "10")
     check_equal(lu.report()[-3:], ["x[1] = 2 ", " ", ""], "the run ended with its roots")
     lu.answer(ANOTHER, "")
-    check_equal(lu.process.wait(timeout=20), 0, "exit status once the run has ended")
+    check_equal(lu.process.wait(timeout=TIMEOUT), 0, "exit status once the run has ended")
 
     lu = Lu(wine, lu.program)
     lu.run([(ORDER, "x")])
@@ -564,7 +569,7 @@ def close_requests_during_a_run(lu, wine):
     wine.post_close(lu.refresh()["hwnd"])
     still_open(x_window, TITLE)
     lu.keys("Return")
-    check_equal(lu.process.wait(timeout=20), 0, "exit status once the error box is closed")
+    check_equal(lu.process.wait(timeout=TIMEOUT), 0, "exit status once the error box is closed")
     return Lu(wine, lu.program)
 
 def accessible_names(lu, wine):
@@ -799,64 +804,72 @@ def screen_at_192_dpi(wine, program):
         wine.set_screen_dpi(None)
 
 
-def scenario_case(name):
-    """A case that replays the scenario in the running Lu.exe."""
-    def case(lu, wine):
-        scenarios.replay(Hands(lu, wine), name)
-    case.__name__ = name
-    return case
+def in_a_started_program(case):
+    """A case that operates a Lu.exe started for it, which then closes with status 0."""
+    def session(wine, program):
+        lu = Lu(wine, program)
+        lu = case(lu, wine) or lu  # a case that ends the program starts it again
+        check_equal(lu.close(), 0, "exit status")
+    session.__name__ = case.__name__
+    return session
 
 
 def scenario_session(name):
-    """A session that replays the scenario, whose reals are written with the comma, in a Lu.exe
-    of a comma locale."""
+    """A case that replays the scenario in a Lu.exe of the locale its reals are written for."""
+    locale = "pt_BR.UTF-8" if scenarios.load(name).get("separator") == "," else "C.UTF-8"
+
     def session(wine, program):
-        lu = Lu(wine, program, locale="pt_BR.UTF-8")
+        lu = Lu(wine, program, locale=locale)
         scenarios.replay(Hands(lu, wine), name)
         check_equal(lu.close(), 0, "exit status")
     session.__name__ = name
     return session
 
 
-def main():
-    wine_command, program, window_texts, console = sys.argv[1:5]
-    comma = [name for name in scenarios.names() if scenarios.load(name).get("separator") == ","]
+def all_cases():
+    """Every case, as a function of the prefix's programs and Lu.exe, in the order they run."""
     cases = [start_of_session, cancelled_prompt, typed_text_then_run, limpar, long_answer,
              ansi_code_page, undo_keeps_program_lines, escape_in_report, focus_back_in_report,
              surrogate_pair_at_the_cut, close_requests_during_a_run, accessible_names,
              report_menu_and_save, recall_keys_in_the_tooltip, copied_answers_pasted_back]
-    cases += [scenario_case(name) for name in scenarios.names() if name not in comma]
-    sessions = [scenario_session(name) for name in comma]
-    sessions += [separator_outside_the_code_page, screen_at_192_dpi]
+    return ([in_a_started_program(case) for case in cases] +
+            [scenario_session(name) for name in scenarios.names()] +
+            [separator_outside_the_code_page, screen_at_192_dpi])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true", help="name the cases and run none")
+    parser.add_argument("arguments", nargs="*",
+                        metavar="WINE LU_EXE WINDOW_TEXTS_EXE LU_CONSOLE_EXE [CASE")
+    args = parser.parse_args()
+    cases = all_cases()
+    if args.list:
+        print("\n".join(case.__name__ for case in cases))
+        return 0
+    if len(args.arguments) < 4:
+        parser.error("wine, Lu.exe, window_texts.exe and lu-console.exe are needed")
+    (wine_command, program, window_texts, console), chosen = args.arguments[:4], args.arguments[4:]
+    unknown = set(chosen) - {case.__name__ for case in cases}
+    if unknown:
+        parser.error(f"no such case: {', '.join(sorted(unknown))}")
     failures = 0
     with Desktop() as desktop:
         wine = Wine(desktop, wine_command, window_texts, console)
-        wine.wait_until_idle()
-        lu = Lu(wine, program)
+        wine.wait_until_idle()  # a server of another desktop, ending
         for case in cases:
+            if chosen and case.__name__ not in chosen:
+                continue
+            start = time.monotonic()
             try:
-                start = time.monotonic()
-                lu = case(lu, wine) or lu  # a case that ends the program starts it again
+                case(wine, program)
                 print(f"PASS {case.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
             except Exception:
                 failures += 1
                 print(f"FAIL {case.__name__}\n{traceback.format_exc()}", flush=True)
-                lu.process.kill()  # a dialog may be left open: the next case starts afresh
-                lu.process.wait()
-                lu = Lu(wine, program)
-        status = lu.close()
-        print(f"{'PASS' if status == 0 else 'FAIL'} exit status {status}")
-        failures += status != 0
-        # Each its own start.
-        for session in sessions:
-            try:
-                start = time.monotonic()
-                session(wine, program)
-                print(f"PASS {session.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
-            except Exception:
-                failures += 1
-                print(f"FAIL {session.__name__}\n{traceback.format_exc()}", flush=True)
-                wine.kill_programs()
+                wine.kill_programs()  # a dialog may be left open: the next case starts afresh
+                wine.wait_until_idle()
+        wine.kill_programs()
         wine.wait_until_idle()
     for session in [small_screen_at(120), small_screen_at(144)]:
         with Desktop("1024x600", 0) as small:
