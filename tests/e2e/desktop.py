@@ -15,6 +15,9 @@ EDIT_BOX_POINT = ("60", "40")  # inside the prompt dialog's edit box, in its pix
 # How long a wait for a window, a dialog or a copy may take: enough for a loaded machine of two
 # processors, where a dialog has taken over 20 s to show. Only a failing wait lasts that long.
 TIMEOUT = 60.0
+# The last items of the report's context menu, after the text box's own, which Up from the top
+# reaches from the last.
+REPORT_MENU_ENDS_WITH = ["Salvar relatório…", "Imprimir…", "Copiar respostas", "Ver matrizes…"]
 # A copy whose text does not come within this is made again: a key press can be lost under load.
 COPY_WAIT = 20.0
 
@@ -198,12 +201,13 @@ class Program:
         parts = [p for p in parts if p]
         return parts[0], parts[1]
 
-    def report_menu(self, item_from_the_end):
-        """Chooses an item of the report's context menu, counted from its last."""
+    def report_menu(self, item):
+        """Chooses the item of the report's context menu by its name (REPORT_MENU_ENDS_WITH)."""
         self.desktop.xdotool("mousemove", "--window", str(self.window),
                              *(str(round(c * self.scale)) for c in MEMO_POINT), "click", "3")
         time.sleep(0.3)  # the menu is up
-        self.desktop.xdotool("key", "--delay", "20", *["Up"] * item_from_the_end, "Return")
+        ups = len(REPORT_MENU_ENDS_WITH) - REPORT_MENU_ENDS_WITH.index(item)
+        self.desktop.xdotool("key", "--delay", "20", *["Up"] * ups, "Return")
 
     def type_into_report(self, text):
         self.click_at(MEMO_POINT)

@@ -136,7 +136,7 @@ def copied_answers_pasted_back(program):
     program.paste_block(ORDER, "\n".join(answers) + "\n")
     report = program.report()
     program.desktop.set_clipboard("")
-    program.report_menu(2)  # Copiar respostas, before Ver matrizes
+    program.report_menu("Copiar respostas")
     copied = wait_for(program.desktop.clipboard, "the answers on the clipboard")
     check_equal(copied, "\n".join(answers) + "\n", "the copied answers")
     program.click("Limpar")
@@ -227,7 +227,7 @@ def saved_report(program):
                         True, f"the offered name {path.name}")
         wait_for(lambda: path.exists(), f"the file {path}")
         check_equal(path.read_bytes(), report.encode("utf-8"), f"the bytes of {path.name}")
-    program.report_menu(4)  # Salvar relatório
+    program.report_menu("Salvar relatório…")
     window = program.dialog("Salvar relatório")
     program.desktop.xdotool("key", "ctrl+a")
     program.desktop.xdotool("type", "--delay", "2", "--", "/nonexistent-lu/relatorio.txt")
