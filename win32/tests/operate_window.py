@@ -12,6 +12,7 @@ the prefix, so that it leaves nothing behind for the next. --list names the case
 build makes a test of each few, as many programs in a prefix start far sooner than the first.
 """
 import argparse
+import itertools
 import json
 import os
 import re
@@ -777,6 +778,7 @@ def small_screen_at(dpi):
         finally:
             wine.set_screen_dpi(None)
     session.__name__ = f"small_screen_at_{dpi}_dpi"
+    session.screen = ("1024x600", 0)
     return session
 
 
@@ -834,14 +836,15 @@ def all_cases():
              report_menu_and_save, recall_keys_in_the_tooltip, copied_answers_pasted_back]
     return ([in_a_started_program(case) for case in cases] +
             [scenario_session(name) for name in scenarios.names()] +
-            [separator_outside_the_code_page, screen_at_192_dpi])
+            [separator_outside_the_code_page, screen_at_192_dpi, small_screen_at(120),
+             small_screen_at(144)])
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--list", action="store_true", help="name the cases and run none")
     parser.add_argument("arguments", nargs="*",
-                        metavar="WINE LU_EXE WINDOW_TEXTS_EXE LU_CONSOLE_EXE [CASE")
+                        metavar="WINE LU_EXE WINDOW_TEXTS_EXE LU_CONSOLE_EXE [CASE...]")
     args = parser.parse_args()
     cases = all_cases()
     if args.list:
@@ -854,12 +857,22 @@ def main():
     if unknown:
         parser.error(f"no such case: {', '.join(sorted(unknown))}")
     failures = 0
-    with Desktop() as desktop:
-        wine = Wine(desktop, wine_command, window_texts, console)
+    cases = [case for case in cases if not chosen or case.__name__ in chosen]
+    # The cases in turn on a desktop of the size they ask for (screen, panel), by default the
+    # Desktop's own.
+    for screen, on_this_screen in itertools.groupby(cases, lambda c: getattr(c, "screen", ())):
+        failures += run_cases(list(on_this_screen), Desktop(*screen),
+                              (wine_command, window_texts, console), program)
+    return 1 if failures else 0
+
+
+def run_cases(cases, desktop, wine_programs, program):
+    """Runs the cases on the desktop, telling PASS or FAIL of each; the number that failed."""
+    failures = 0
+    with desktop:
+        wine = Wine(desktop, *wine_programs)
         wine.wait_until_idle()  # a server of another desktop, ending
         for case in cases:
-            if chosen and case.__name__ not in chosen:
-                continue
             start = time.monotonic()
             try:
                 case(wine, program)
@@ -871,19 +884,7 @@ def main():
                 wine.wait_until_idle()
         wine.kill_programs()
         wine.wait_until_idle()
-    for session in [small_screen_at(120), small_screen_at(144)]:
-        with Desktop("1024x600", 0) as small:
-            wine = Wine(small, wine_command, window_texts, console)
-            try:
-                start = time.monotonic()
-                session(wine, program)
-                print(f"PASS {session.__name__} ({time.monotonic() - start:.1f} s)", flush=True)
-            except Exception:
-                failures += 1
-                print(f"FAIL {session.__name__}\n{traceback.format_exc()}", flush=True)
-                wine.kill_programs()
-            wine.wait_until_idle()
-    return 1 if failures else 0
+    return failures
 
 
 if __name__ == "__main__":
