@@ -5,10 +5,11 @@ import { LuPage, launchChromium } from '../page_driver.mjs';
 import { loadScenario, replayScenario, scenarioNames } from '../scenarios.mjs';
 import { browser, server, luConsole } from '../page_setup.mjs';
 
-// The scenarios every front-end replays; those whose reals are written with the comma in a browser
-// whose first language writes it.
+// The scenarios every front-end replays, or the one LU_SCENARIO names (the build makes a test of
+// each); those whose reals are written with the comma in a browser whose first language writes it.
+const only = process.env.LU_SCENARIO;
 describe('the scenarios of tests/golden/scenarios', () => {
-  for (const name of scenarioNames()) {
+  for (const name of scenarioNames().filter((name) => !only || name === only)) {
     test(name, async () => {
       const comma = loadScenario(name).separator === ',';
       const scenarioBrowser = comma ? await launchChromium('pt-BR') : browser;
