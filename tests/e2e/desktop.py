@@ -49,7 +49,8 @@ class Desktop:
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.screen_size}x24",
-             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp"], pass_fds=[write_fd], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             display = pipe.readline().strip()
@@ -61,8 +62,12 @@ class Desktop:
             self.reserve_panel()
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        wait_for(lambda: "openbox" in run("wmctrl", "-m", env=self.env, check=False).lower(),
-                 "the window manager")
+        try:
+            wait_for(lambda: "openbox" in run("wmctrl", "-m", env=self.env, check=False).lower(),
+                     "the window manager")
+        except AssertionError:
+            self.__exit__()  # no server left behind
+            raise
         return self
 
     def reserve_panel(self):

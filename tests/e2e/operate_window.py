@@ -154,7 +154,7 @@ def copied_answers_pasted_back(program):
         message = program.error_box(TITLE)[1] if last == " x" else None
         report = program.report()
         program.desktop.set_clipboard("")
-        program.report_menu(2)  # Copiar respostas, before Ver matrizes
+        program.report_menu("Copiar respostas")
         copied = wait_for(program.desktop.clipboard, "the answers on the clipboard")
         program.click("Limpar")
         program.click("Executar")
