@@ -27,7 +27,7 @@ HINT = "Seta para cima: a resposta da última execução; F2: as seguintes."
 OWN_BUS = "LU_SPEECH_TEST_BUS"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?$")
 SETTLE = 1.0  # what Orca says of a prompt after its name (a description) comes within this
-SPEECH_TIMEOUT = 10.0
+SPEECH_TIMEOUT = 30.0  # Orca lags behind a loaded machine; the wait ends as soon as it speaks
 
 
 def coefficient_name(i, j):
