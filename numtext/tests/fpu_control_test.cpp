@@ -4,7 +4,6 @@
 
 #include <cfenv>
 #include <cstdint>
-#include <type_traits>
 
 #include "numtext/extended.h"
 
@@ -44,12 +43,15 @@ TEST(ExtendedType, RoundsEachOperationToASixtyFourBitSignificand) {
     EXPECT_FALSE(one - half == one);  // below 1 the spacing halves: 1 − 2^-64 is exact
 }
 
-TEST(ExtendedType, IsTheOneTheBuildChose) {
-#if defined(LU_SOFT_EXTENDED) || !defined(LU_HAVE_X87)
-    EXPECT_TRUE((std::is_same_v<Extended, SoftExtended>));
-#else
-    EXPECT_TRUE((std::is_same_v<Extended, long double>));
-#endif
+// The extended exponent range: 2^-1000 × 2^-1000 is far below the least double, yet exact in
+// the type, and back to 2^-1000 after × 2^1000; a double would have flushed it to zero.
+TEST(ExtendedType, KeepsTheWideExponentRangeBetweenOperations) {
+    SetExtendedPrecision();
+    const volatile double small = 0x1p-1000, large = 0x1p+1000;
+    const Extended product = Extended(small) * small;
+    EXPECT_FALSE(product == Extended(0));
+    EXPECT_EQ(ToDouble(product * large), 0x1p-1000);
+    EXPECT_EQ(ToDouble(product), 0.0);  // stored as a double it underflows
 }
 
 }  // namespace
