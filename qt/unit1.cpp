@@ -149,7 +149,10 @@ void TForm1::Button1Click() { Memo1->setPlainText(QString()); }
 void TForm1::Button2Click() {
     Button2->setAccessibleDescription(QString());
     FormRunWindow window(*this, prompt_);
-    const shell::RunOutcome outcome = session_.Run(window, run_, format_);
+    // The run keeps the format it began with: a locale change at one of its prompts reassigns
+    // format_, which the run's texts must not follow halfway.
+    const numtext::NumberFormat format = format_;
+    const shell::RunOutcome outcome = session_.Run(window, run_, format);
     AnnounceEnd(outcome.announcement);
     if (!outcome.completed) showError_(this, outcome.errorText);
 }

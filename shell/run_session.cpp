@@ -1,5 +1,6 @@
 #include "shell/run_session.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -24,6 +25,12 @@ RunOutcome RunSession::Run(RunWindow& window, const RunFunction& run,
                            const numtext::NumberFormat& format) {
     window_ = &window;
     format_ = &format;
+    // The window and the format are the caller's for this run only; no pointer to them outlives
+    // it, however it ends.
+    const std::unique_ptr<RunSession, void (*)(RunSession*)> endOfRun(this, [](RunSession* s) {
+        s->window_ = nullptr;
+        s->format_ = nullptr;
+    });
     pending_.clear();
     DropGiven();
     given_.Clear();

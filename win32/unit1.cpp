@@ -319,7 +319,10 @@ void TForm1::Button2Click() {
     running_ = true;
     SetAccessibleDescription(Button2, "");
     FormRunWindow window(*this, prompt_);
-    const shell::RunOutcome outcome = session_.Run(window, run_, format_);
+    // The run keeps the format it began with: a locale change at one of its prompts reassigns
+    // format_, which the run's texts must not follow halfway.
+    const numtext::NumberFormat format = format_;
+    const shell::RunOutcome outcome = session_.Run(window, run_, format);
     // Read by a screen reader when the focus comes back to Executar, as the run's last dialog
     // closes; it stays until the next run.
     SetAccessibleDescription(Button2, outcome.announcement);
