@@ -135,17 +135,23 @@ TEST(InputBoxLayout, EmptyPromptIsOneLineHighAndWrappedPromptAtMost164Units) {
     EXPECT_EQ(wrapped.edit.top, 13 + 39 + 5);
 }
 
-TEST(AppendedText, FollowsTheTextThatEndsWithALineBreak) {
-    EXPECT_EQ(AppendedText(true, "Resolucao\n \n\n"), "Resolucao\n \n\n");
-    EXPECT_EQ(AppendedText(true, ""), "");
-}
-
-TEST(AppendedText, StartsOnANewLineAfterTextWithoutALineBreak) {
-    // Each line goes after a line break until an empty line leaves the text ending in one.
-    EXPECT_EQ(AppendedText(false, "a\nb\n\nc\n"), "\na\nb\nc\n");
-    EXPECT_EQ(AppendedText(false, "a\n"), "\na");
-    EXPECT_EQ(AppendedText(false, "\n\n"), "\n\n");
-    EXPECT_EQ(AppendedText(false, "-1,5x[3] \xc3\xa9\n"), "\n-1,5x[3] \xc3\xa9");
+// The examples of shell/appended_text.h, row by row.
+TEST(AppendedText, TheHeadersExamples) {
+    const struct {
+        bool textEndsWithLineBreak;
+        std::string_view lines;
+        std::string_view appended;
+    } examples[] = {
+        {true, "Resolucao\n \n\n", "Resolucao\n \n\n"},
+        {true, "", ""},
+        {false, "a\n", "\na"},
+        {false, "a\nb\n\nc\n", "\na\nb\nc\n"},
+        {false, "\n\n", "\n\n"},
+        {false, "-1,5x[3] \xc3\xa9\n", "\n-1,5x[3] \xc3\xa9"},
+    };
+    for (const auto& [endsWithLineBreak, lines, appended] : examples) {
+        EXPECT_EQ(AppendedText(endsWithLineBreak, lines), appended) << lines;
+    }
 }
 
 }  // namespace
