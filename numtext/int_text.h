@@ -10,8 +10,17 @@ namespace numtext {
 
 // Leading spaces, an optional sign, then decimal digits or a hexadecimal prefix ("$", "0x",
 // "0X", "x", "X") with hexadecimal digits, and nothing after. Throws EConvertError otherwise.
+//   StrToInt("  -12")      -> -12
+//   StrToInt("+007")       -> 7
+//   StrToInt("$FFFFFFFF")  -> -1           eight hexadecimal digits are a 32-bit pattern, signed
+//   StrToInt("-0x10")      -> -16          the sign negates the pattern
+//   StrToInt("12 ")        -> EConvertError "''12 '' is not a valid integer value"
+//   StrToInt("2147483648") -> EConvertError "''2147483648'' is not a valid integer value"
+//   StrToInt("")           -> EConvertError "'''' is not a valid integer value"
 std::int32_t StrToInt(std::string_view text);
 
+//   IntToStr(-2147483648) -> "-2147483648"
+//   IntToStr(50)          -> "50"
 std::string IntToStr(std::int32_t value);
 
 // Room for the longest integer text, "-2147483648".

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "numtext/errors.h"
@@ -110,6 +111,33 @@ TEST(IntToStr, WritesPlainDecimalDigits) {
             EXPECT_EQ(IntToStr(static_cast<std::int32_t>(value)), std::to_string(value));
         }
     }
+}
+
+// The examples of numtext/int_text.h, row by row: a value, or the message of the error.
+TEST(IntText, TheHeadersExamples) {
+    const struct {
+        std::string text;
+        std::optional<std::int32_t> value;
+        std::string message;
+    } examples[] = {
+        {"  -12", -12, ""},
+        {"+007", 7, ""},
+        {"$FFFFFFFF", -1, ""},
+        {"-0x10", -16, ""},
+        {"12 ", std::nullopt, "''12 '' is not a valid integer value"},
+        {"2147483648", std::nullopt, "''2147483648'' is not a valid integer value"},
+        {"", std::nullopt, "'''' is not a valid integer value"},
+    };
+    for (const auto& [text, value, message] : examples) {
+        try {
+            EXPECT_EQ(StrToInt(text), value) << text;
+        } catch (const EConvertError& e) {
+            EXPECT_FALSE(value) << text;
+            EXPECT_EQ(e.Message(), message) << text;
+        }
+    }
+    EXPECT_EQ(IntToStr(INT32_MIN), "-2147483648");
+    EXPECT_EQ(IntToStr(50), "50");
 }
 
 }  // namespace
