@@ -29,6 +29,11 @@ QAction* AddAction(QWidget& window, const QString& text, const QKeySequence& key
     return action;
 }
 
+QAction* AddAction(QWidget& window, const shell::design::MenuItem& item) {
+    return AddAction(window, ToQString(item.text),
+                     QKeySequence(ToQString(shell::design::ShortcutText(item))));
+}
+
 QString SuggestedFileName() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -46,9 +51,9 @@ ReportActions::ReportActions(QWidget& window, QPlainTextEdit& report,
                              std::function<std::string()> lastAnswers,
                              std::function<shell::MatricesView()> matrices)
     : QObject(&window),
-      Save(AddAction(window, QStringLiteral("Salvar relatório…"), QKeySequence::Save)),
-      Print(AddAction(window, QStringLiteral("Imprimir…"), QKeySequence::Print)),
-      CopyAnswers(AddAction(window, QStringLiteral("Copiar respostas"), QKeySequence())),
+      Save(AddAction(window, shell::design::kSaveReportItem)),
+      Print(AddAction(window, shell::design::kPrintReportItem)),
+      CopyAnswers(AddAction(window, shell::design::kCopyAnswersItem)),
       ViewMatrices(AddAction(window, ToQString(shell::design::kMatricesItem),
                              QKeySequence(Qt::CTRL | Qt::Key_M))),
       window_(window),
@@ -78,15 +83,14 @@ void ReportActions::ShowMenu(const QPoint& position) {
 // Written whole or not at all: a failed write leaves an earlier file as it was, and the report
 // stays in the window.
 void ReportActions::SaveReport() {
-    const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Salvar relatório"),
-                                                      QDir::home().filePath(SuggestedFileName()),
-                                                      QStringLiteral("Texto (*.txt)"));
+    const QString path = QFileDialog::getSaveFileName(
+        &window_, ToQString(shell::design::kSaveReportTitle),
+        QDir::home().filePath(SuggestedFileName()), ToQString(shell::design::kTextFilesFilter));
     if (path.isEmpty()) return;
     const QString error = WriteWhole(path, ReportFileBytes(*report_.document()));
     if (error.isEmpty()) return;
-    ShowErrorBox(&window_, QStringLiteral("Não foi possível salvar o relatório em %1: %2.")
-                               .arg(QDir::toNativeSeparators(path), error)
-                               .toStdString());
+    ShowErrorBox(&window_, shell::SaveErrorText(QDir::toNativeSeparators(path).toStdString(),
+                                                error.toStdString()));
 }
 
 // The whole report in its font (the report area's document has it), each page numbered at its
@@ -95,7 +99,7 @@ void ReportActions::PrintReport() {
     QPrinter printer;
     printer.setDocName(SuggestedFileName().chopped(4));
     QPrintDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(QStringLiteral("Imprimir relatório"));
+    dialog.setWindowTitle(ToQString(shell::design::kPrintReportTitle));
     if (dialog.exec() != QDialog::Accepted) return;
     report_.print(&printer);
 }

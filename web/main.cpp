@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "shell/matrices_view.h"
 #include "shell/prompt_keys.h"
 #include "shell/recall_keys.h"
+#include "shell/saved_report.h"
 #include "web/page_names.h"
 #include "web/page_run.h"
 
@@ -95,6 +97,15 @@ EMSCRIPTEN_KEEPALIVE void TellMatrices() {
 // How the prompt's keys recall the last run, as `Module.recallKeysHint`.
 EMSCRIPTEN_KEEPALIVE void TellRecallKeysHint() {
     SetPageText("recallKeysHint", shell::kRecallKeysHint);
+}
+
+// The name a report saved now is offered under, by the browser's local time, as
+// `Module.savedReportName`.
+EMSCRIPTEN_KEEPALIVE void TellSavedReportName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    SetPageText("savedReportName", shell::SavedReportName(local));
 }
 
 // The names of the values that cross between the core and the page, as `Module.names`.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/saved_report.h"
+#include "shell/window_design.h"
 #include "win32/error_box.h"
 #include "win32/wide_text.h"
 
@@ -28,10 +29,13 @@ std::wstring ChosenPath(HWND owner) {
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = L"Texto (*.txt)\0*.txt\0Todos os arquivos (*.*)\0*.*\0";
+    const std::wstring filter = ToWide(shell::design::kTextFilesFilter) + L'\0' + L"*.txt" + L'\0' +
+                                ToWide(shell::design::kAllFilesFilter) + L'\0' + L"*.*" + L'\0';
+    dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrTitle = L"Salvar relatório";
+    const std::wstring title = ToWide(shell::design::kSaveReportTitle);
+    dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = L"txt";
     dialog.Flags =
         OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
@@ -88,7 +92,5 @@ void SaveReport(HWND owner, HWND report) {
     if (path.empty()) return;
     const DWORD error = WriteReplacing(path, ReportFileText(WindowText(report)));
     if (error == ERROR_SUCCESS) return;
-    const std::wstring message =
-        L"O relatório não foi salvo em " + path + L":\n" + SystemMessage(error);
-    ShowErrorBox(owner, message);
+    ShowErrorBox(owner, shell::SaveErrorText(ToUtf8(path), ToUtf8(SystemMessage(error))));
 }

@@ -1,6 +1,10 @@
 #include "win32/report_menu.h"
 
 #include <iterator>
+#include <string>
+
+#include "shell/window_design.h"
+#include "win32/wide_text.h"
 
 namespace {
 
@@ -40,6 +44,14 @@ bool IsEnabled(HWND report, UINT message) {
     }
 }
 
+// The item's text, a tab and its shortcut, as menus show a shortcut.
+void AppendItem(HMENU menu, UINT flags, UINT id, const shell::design::MenuItem& item) {
+    const std::string shortcut = shell::design::ShortcutText(item);
+    const std::string text =
+        shortcut.empty() ? std::string(item.text) : std::string(item.text) + '\t' + shortcut;
+    AppendMenuW(menu, flags, id, ToWide(text).c_str());
+}
+
 HMENU ReportMenu(HWND report, bool hasAnswers) {
     const HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, EnabledIf(IsEnabled(report, kUndo.message)), kUndo.message, kUndo.text);
@@ -51,9 +63,9 @@ HMENU ReportMenu(HWND report, bool hasAnswers) {
     AppendMenuW(menu, EnabledIf(IsEnabled(report, kSelectAll.message)), kSelectAll.message,
                 kSelectAll.text);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kSaveReportId, L"&Salvar relatório…\tCtrl+S");
-    AppendMenuW(menu, MF_STRING, kPrintReportId, L"&Imprimir…\tCtrl+P");
-    AppendMenuW(menu, EnabledIf(hasAnswers), kCopyAnswersId, L"Copiar &respostas");
+    AppendItem(menu, MF_STRING, kSaveReportId, shell::design::kSaveReportItem);
+    AppendItem(menu, MF_STRING, kPrintReportId, shell::design::kPrintReportItem);
+    AppendItem(menu, EnabledIf(hasAnswers), kCopyAnswersId, shell::design::kCopyAnswersItem);
     return menu;
 }
 
@@ -86,7 +98,8 @@ void ShowReportMenu(HWND window, HWND report, LPARAM point, bool hasAnswers) {
 }
 
 HACCEL ReportAccelerators() {
-    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'S', kSaveReportId},
-                    {FCONTROL | FVIRTKEY, 'P', kPrintReportId}};
+    ACCEL keys[] = {
+        {FCONTROL | FVIRTKEY, shell::design::kSaveReportItem.controlKey, kSaveReportId},
+        {FCONTROL | FVIRTKEY, shell::design::kPrintReportItem.controlKey, kPrintReportId}};
     return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }

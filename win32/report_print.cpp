@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shell/saved_report.h"
 #include "win32/error_box.h"
 #include "win32/wide_text.h"
 
@@ -39,7 +40,7 @@ void AppendRowsOfLine(std::wstring_view line,
 }
 
 void ShowPrintError(HWND owner, const std::wstring& reason) {
-    ShowErrorBox(owner, L"O relatório não foi impresso:\n" + reason);
+    ShowErrorBox(owner, shell::PrintErrorText(ToUtf8(reason)));
 }
 
 // The printer the user chose, as a device context; none when the dialog was cancelled.

@@ -509,10 +509,10 @@ void WindowTest::theReportMenuAddsSaveTheAnswersAndPrint() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QStringList items = ReportMenuItems(form);
     for (const char* item :
-         {"&Copy", "Select All", "Salvar relatório…", "Imprimir…", "Copiar respostas"}) {
+         {"&Copy", "Select All", "&Salvar relatório…", "&Imprimir…", "Copiar &respostas"}) {
         QVERIFY2(items.contains(QString::fromUtf8(item)), item);
     }
-    QVERIFY(items.indexOf(QString::fromUtf8("Salvar relatório…")) > items.indexOf("Select All"));
+    QVERIFY(items.indexOf(QString::fromUtf8("&Salvar relatório…")) > items.indexOf("Select All"));
     QCOMPARE(form.Actions->Save->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(form.Actions->Print->shortcut(), QKeySequence(QKeySequence::Print));
 }
@@ -541,7 +541,7 @@ void WindowTest::theToolkitsOwnItemsInTheUsersLanguage() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     InstallToolkitTranslations(QLocale(QStringLiteral("pt_BR")));
     const QStringList items = ReportMenuItems(form);
-    for (const char* item : {"&Desfazer", "&Copiar", "Selecionar tudo", "Salvar relatório…"}) {
+    for (const char* item : {"&Desfazer", "&Copiar", "Selecionar tudo", "&Salvar relatório…"}) {
         QVERIFY2(items.contains(QString::fromUtf8(item)), item);
     }
 }

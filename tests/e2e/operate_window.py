@@ -233,7 +233,7 @@ def saved_report(program):
     program.desktop.xdotool("type", "--delay", "2", "--", "/nonexistent-lu/relatorio.txt")
     confirm(program, window, "Salvar relatório")
     caption, text = program.error_box(TITLE)
-    prefix = "Não foi possível salvar o relatório em /nonexistent-lu/relatorio.txt: "
+    prefix = "O relatório não foi salvo em /nonexistent-lu/relatorio.txt:\n"
     check_equal(text.startswith(prefix),
                 True, f"the failed write's message {text!r}")
     check_equal(program.report(), report, "the report after the failed write")

@@ -179,8 +179,9 @@ const ErrorBoxDialog = {
 };
 
 // The report out of the page: its text with the platform's line breaks, copied to the clipboard
-// or downloaded as a UTF-8 text file whose name sorts by the time it was saved; and the last
-// run's answers, copied as a block to paste back into a first prompt.
+// or downloaded as a UTF-8 text file under the core's name for it (shell::SavedReportName), which
+// sorts by the time it was saved; and the last run's answers, copied as a block to paste back into
+// a first prompt.
 function withPlatformLineBreaks(text) {
   const platform = navigator.userAgentData?.platform ?? navigator.platform;
   return /^Win/.test(platform) ? text.replace(/\n/g, '\r\n') : text;
@@ -190,21 +191,15 @@ function reportWithPlatformLineBreaks() {
   return withPlatformLineBreaks(reportText());
 }
 
-function savedReportName(now) {
-  const two = (n) => String(n).padStart(2, '0');
-  const date = `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}`;
-  const time = `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
-  return `relatorio-lu-${date}-${time}.txt`;
-}
-
 function copyReport() {
   return navigator.clipboard.writeText(reportWithPlatformLineBreaks());
 }
 
-function saveReport() {
+function saveReport(core) {
+  core._TellSavedReportName();
   const file = new Blob([reportWithPlatformLineBreaks()], { type: 'text/plain;charset=utf-8' });
   const link = Object.assign(document.createElement('a'),
-                             { href: URL.createObjectURL(file), download: savedReportName(new Date()) });
+                             { href: URL.createObjectURL(file), download: core.savedReportName });
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // long after the download has read it
 }
@@ -340,7 +335,7 @@ async function start() {
     }
   });
   Copiar.addEventListener('click', copyReport);
-  Salvar.addEventListener('click', saveReport);
+  Salvar.addEventListener('click', () => saveReport(core));
   CopiarRespostas.addEventListener('click', () => copyLastAnswers(core));
   MatricesDialog.init(() => {
     core._TellMatrices();
