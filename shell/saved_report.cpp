@@ -1,17 +1,31 @@
 #include "shell/saved_report.h"
 
-#include <cstdio>
-
 #include "shell/error_text.h"
 
 namespace shell {
 
+namespace {
+
+// The value's decimal digits, zeros before them to fill width. Not snprintf, whose formatting
+// would weigh on the page's WebAssembly.
+void AppendDigits(std::string& text, int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < width) text.append(width - digits.size(), '0');
+    text += digits;
+}
+
+}  // namespace
+
 std::string SavedReportName(const std::tm& localTime) {
-    char name[64];
-    std::snprintf(name, sizeof name, "relatorio-lu-%04d%02d%02d-%02d%02d%02d.txt",
-                  localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday,
-                  localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
-    return name;
+    std::string name = "relatorio-lu-";
+    AppendDigits(name, localTime.tm_year + 1900, 4);
+    AppendDigits(name, localTime.tm_mon + 1, 2);
+    AppendDigits(name, localTime.tm_mday, 2);
+    name += '-';
+    AppendDigits(name, localTime.tm_hour, 2);
+    AppendDigits(name, localTime.tm_min, 2);
+    AppendDigits(name, localTime.tm_sec, 2);
+    return name + ".txt";
 }
 
 std::string SaveErrorText(std::string_view path, std::string_view reason) {
