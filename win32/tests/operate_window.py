@@ -624,9 +624,8 @@ RECALL_HINT = ("Seta para cima: a resposta dada aqui na última execução (seta
                "parou.")
 
 
-def recall_keys_in_the_tooltip(lu, wine):
-    """The prompt's tooltip, where the mouse rests on its box: the whole caption, and the recall
-    keys where there is something to recall (the cases before this one ran)."""
+def order_prompt_tooltip(lu, wine):
+    """The order prompt's tooltip, where the mouse rests on its box; the prompt then cancelled."""
     lu.click("Executar")
     x_window = lu.dialog(ORDER)
     box = wait_for(lambda: wine.window(ORDER), "the order prompt's texts")
@@ -636,11 +635,19 @@ def recall_keys_in_the_tooltip(lu, wine):
                        "mousemove_relative", "2", "2")  # the mouse resting on the edit box
     tip = wait_for(lambda: next((w for w in wine.windows() if w["class"] == "tooltips_class32"),
                                 None), "the prompt's tooltip")
-    check_equal(tip["text"], ORDER.strip() + "\r\n" + RECALL_HINT,
-                "the tooltip tells the caption and the recall keys")
     lu.keys("Escape")
     lu.wait_closed(x_window, ORDER)
     lu.error_box()
+    return tip["text"]
+
+
+def recall_keys_in_the_tooltip(lu, wine):
+    """The prompt's tooltip: the whole caption, and the recall keys only once there is something
+    to recall (the cancelled first run's answer)."""
+    check_equal(order_prompt_tooltip(lu, wine), ORDER.strip(),
+                "the tooltip of the first run tells the caption alone")
+    check_equal(order_prompt_tooltip(lu, wine), ORDER.strip() + "\r\n" + RECALL_HINT,
+                "the tooltip of the next run tells the caption and the recall keys")
 
 
 def copied_answers_pasted_back(lu, wine):
