@@ -31,9 +31,10 @@ describe('offline', () => {
       await lu.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       const [firstCache] = await cacheNames();
       const firstVisit = copyServer.bytesSent();
-      // The page, its core (with the matrices view, about 15 KB of it; the runtime for a run that
-      // waits at its prompts, Asyncify, and JavaScript exceptions, about 12 KB) and its scripts.
-      assert.ok(firstVisit < 200 * 1024, `the first visit took ${firstVisit} bytes`);
+      // The page, its core (with the matrices view and its diagnosis, about 30 KB of it; the
+      // runtime for a run that waits at its prompts, Asyncify, and JavaScript exceptions, about
+      // 12 KB; the menu's texts and the saved report's name) and its scripts: 204,836 bytes.
+      assert.ok(firstVisit < 210 * 1024, `the first visit took ${firstVisit} bytes`);
       copyServer.close();
       await lu.page.reload();
       await lu.page.waitForSelector('html[data-ready="true"]');
