@@ -14,6 +14,13 @@ namespace numtext {
 // Leading spaces, an optional sign, digits with an optional decimal separator and fraction
 // digits, an optional exponent, trailing spaces. The result is extended; storing it into a double
 // is the caller's step. Throws EConvertError for any other text and beyond the extended range.
+// With a comma as the separator:
+//   StrToFloat("  -2,5e1 ") -> -25
+//   StrToFloat("1e3")       -> 1000
+//   StrToFloat("1e")        -> 1            the exponent's digits may be missing
+//   StrToFloat(",")         -> 0            a lone separator
+//   StrToFloat("1.5")       -> EConvertError "'1.5' is not a valid floating point value"
+//   StrToFloat("")          -> EConvertError "'' is not a valid floating point value"
 Extended StrToFloat(std::string_view text, std::string_view separator);
 // True for a character that a real text holds beside its separator: a digit, a sign, the
 // exponent's E or e, a space. As the separator it would make the report's reals read back as
@@ -24,6 +31,16 @@ bool IsPartOfRealText(std::string_view character);
 Extended StrToFloat(std::string_view typed, const NumberFormat& format);
 
 // At most 15 significant digits, fixed notation from 0.0001 up to below 1E15, else scientific.
+// With a comma as the separator:
+//   FloatToStr(2)         -> "2"
+//   FloatToStr(-0.25)     -> "-0,25"
+//   FloatToStr(1 / 3)     -> "0,333333333333333"
+//   FloatToStr(0.1 + 0.2) -> "0,3"                the sum of the two doubles, in extended
+//   FloatToStr(0.0001)    -> "0,0001"
+//   FloatToStr(0.00001)   -> "1E-5"
+//   FloatToStr(1.5E-7)    -> "1,5E-7"
+//   FloatToStr(1E15)      -> "1E15"
+//   FloatToStr(1E-100)    -> "1E-100"
 std::string FloatToStr(Extended value, std::string_view separator);
 
 // The writing copies digits this many bytes at a time, and so may overwrite as many bytes after

@@ -10,6 +10,8 @@ namespace solver {
 
 // The extended value nearest to 0.01, just below the double nearest to it: a pivot counts as
 // zero unless its magnitude exceeds it.
+//   ExceedsPivotTolerance(0.01)                 -> true
+//   ExceedsPivotTolerance(0.009999999999999998) -> false   the double just below
 LU_EXTENDED_CONSTANT numtext::Extended PivotTolerance =
     numtext::ExtendedFromParts(0xA3D70A3D70A3D70A, -70);
 
@@ -20,6 +22,12 @@ inline bool ExceedsPivotTolerance(double magnitude) {
 // Factorises A[1..N][1..N] in place: multipliers of L below the diagonal, U on and above it,
 // rows exchanged together with RowOrder. Stops at the first pivot too small; PivotMax holds the
 // magnitude of the last pivot chosen. Throws EOverflow when an update leaves the double range.
+// The rows of A as entered, and A and RowOrder after it:
+//   (2, 1, 1), (4, -6, 0), (-2, 7, 2) -> (4, -6, 0), (0.5, 4, 1), (-0.5, 1, 1); RowOrder 2, 1, 3
+//                                        L's multipliers below the diagonal, U on and above it
+//   (1, 2), (-1, 3)         -> (1, 2), (-1, 5)   a tie keeps the upper row: no exchange
+//   (1, 2), (2, 4)          -> U[2,2] = 0        IsSingular, though the pivot of column 1 passed
+//   (0.001, 1), (-0.002, 1) -> RowOrder 2, 1     exchanged, then too small: no elimination
 void FactorizeLU(SolverWorkspace& ws);
 
 // The "Matrizes L e U" listing.

@@ -505,5 +505,39 @@ TEST(DecimalSeparator, LocaleSettingOfOneCharacterElseFullStop) {
     EXPECT_EQ(SeparatorFromLocaleSetting(",,"), ".");
 }
 
+// The examples of numtext/float_text.h, row by row, with a comma as the separator.
+TEST(FloatText, TheHeadersExamples) {
+    const struct {
+        std::string text;
+        std::optional<double> value;  // none where the text is refused
+    } readings[] = {
+        {"  -2,5e1 ", -25.0}, {"1e3", 1000.0},       {"1e", 1.0},
+        {",", 0.0},           {"1.5", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, value] : readings) {
+        if (value) {
+            EXPECT_EQ(Stored(StrToFloat(text, ",")), *value) << text;
+        } else {
+            EXPECT_EQ(ConversionMessage(text, ","),
+                      "'" + text + "' is not a valid floating point value");
+        }
+    }
+    const struct {
+        Extended value;
+        const char* text;
+    } writings[] = {
+        {Extended(2), "2"},
+        {Extended(-0.25), "-0,25"},
+        {Extended(1) / Extended(3), "0,333333333333333"},
+        {Extended(0.1) + Extended(0.2), "0,3"},
+        {Extended(0.0001), "0,0001"},
+        {Extended(0.00001), "1E-5"},
+        {Extended(1.5E-7), "1,5E-7"},
+        {Extended(1E15), "1E15"},
+        {Extended(1E-100), "1E-100"},
+    };
+    for (const auto& [value, text] : writings) EXPECT_EQ(FloatToStr(value, ","), text);
+}
+
 }  // namespace
 }  // namespace numtext

@@ -23,6 +23,8 @@ SolverWorkspace WithMatrix(std::initializer_list<std::initializer_list<double>> 
     return ws;
 }
 
+// The examples of solver/factorization.h are the cases of PivotTolerance, FactorizeLU and
+// IsSingular below.
 TEST(PivotTolerance, LiesJustBelowTheDoubleNearestToOneHundredth) {
     EXPECT_LT(PivotTolerance, static_cast<numtext::Extended>(0.01));
     EXPECT_TRUE(ExceedsPivotTolerance(0.01));
